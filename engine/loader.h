@@ -1,0 +1,51 @@
+#pragma once
+// Screen files: content/screens/<name>.json (JSON with // and /* */ comments allowed), and
+// prefabs in content/prefabs/<name>.json. The format is described in docs/screen-files.md.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine.h"
+#include "scene.h"
+
+namespace eng {
+
+// A generator expands a JSON node {"generate": NAME, ...} into a JSON array of object nodes
+// (in an object list) or into a JSON value (in a field). The game registers "catalogue".
+// Returns false with *error set on bad input.
+using Generator =
+    std::function<bool(const nlohmann::json& node, nlohmann::json* out, std::string* error)>;
+
+class ScreenLoader {
+ public:
+  ScreenLoader(std::string screensDir, std::string prefabsDir);
+
+  void AddGenerator(const std::string& name, Generator g);
+
+  // Builds the screen `name` for `engine`. On any fault returns null and *error names the
+  // file and the object path ("screens/MainMenu.json: Canvas/Play: unknown method X.Y").
+  // Nothing is half-built: objects are created, fields set and references resolved before
+  // any component is woken.
+  std::unique_ptr<Scene> Load(Engine& engine, const std::string& name, std::string* error);
+  // The same from text (tests); `fileLabel` names it in errors.
+  std::unique_ptr<Scene> LoadFromText(Engine& engine, const std::string& name,
+                                      const std::string& text, const std::string& fileLabel,
+                                      std::string* error);
+  // Reads and checks a screen file without keeping it (--check-content). Appends every fault.
+  bool Check(Engine& engine, const std::string& name, std::vector<std::string>* faults);
+
+  // A SceneFactory for Engine::SetSceneFactory.
+  SceneFactory Factory();
+
+  // JSON with comments and trailing commas removed.
+  static bool ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error);
+
+ private:
+  std::string screensDir_, prefabsDir_;
+  std::map<std::string, Generator> generators_;
+};
+
+}  // namespace eng

@@ -1,0 +1,102 @@
+#pragma once
+// The platform's services as the game sees them: small interfaces that the SDL/desktop backend
+// and the headless backend implement. The engine and game never call SDL, curl or the OS
+// directly.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "math.h"
+
+namespace eng {
+
+// Sound output: a global volume, one-shot and looping sounds, one music stream.
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  // Returns a channel id (>= 0) or -1 when nothing plays (no device, missing sound).
+  virtual int Play(const Sound& s, float volume, bool loop) = 0;
+  virtual void StopChannel(int channel) = 0;
+  virtual bool ChannelPlaying(int channel) const = 0;
+  virtual void PlayMusic(const Sound& s, float volume, bool loop) = 0;
+  virtual void StopMusic() = 0;
+  virtual void SetGlobalVolume(float v) = 0;  // 0 mutes everything
+  virtual float GlobalVolume() const = 0;
+};
+
+// Pictures and sounds known to the built content.
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  virtual bool PictureExists(const std::string& path) const = 0;
+  virtual bool SoundExists(const std::string& path) const = 0;
+  // Pixel size of a picture (0,0 when missing).
+  virtual Vec2 PictureSize(const std::string& path) const = 0;
+  // Folder of the built content (pictures, sounds, fonts, screens, catalogue, config).
+  virtual const std::string& ContentDir() const = 0;
+};
+
+struct HttpResult {
+  bool ok = false;
+  long status = 0;
+  std::string error;          // empty when ok
+  std::vector<uint8_t> body;  // text or bytes
+  std::string Text() const { return std::string(body.begin(), body.end()); }
+};
+
+// An 8-bit RGBA picture in memory, rows top to bottom.
+struct PixelImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// Phone services with desktop stand-ins.
+class PhoneServices {
+ public:
+  virtual ~PhoneServices() = default;
+
+  virtual void Toast(const std::string& text, float seconds = 2.5f) = 0;
+  virtual void Vibrate(int milliseconds = 200) = 0;
+  virtual void Share(const std::string& filePath, const std::string& subject,
+                     const std::string& text) = 0;
+  // Writes the PNG bytes into the album folder under the Pictures folder. `fileNamePattern`
+  // may hold "{0}", replaced by a running number that makes the name unique. Returns the saved
+  // path, or empty with *error set.
+  virtual std::string SaveToGallery(const std::vector<uint8_t>& png, const std::string& album,
+                                    const std::string& fileNamePattern, std::string* error) = 0;
+  virtual bool HasStoragePermission() = 0;
+  // Asks the player; the answer arrives later on the main loop.
+  virtual void RequestStoragePermission(std::function<void(bool granted)> done) = 0;
+  // A local notification `delaySeconds` from now; `id` replaces one with the same id.
+  virtual void ScheduleNotification(int id, const std::string& title, const std::string& body,
+                                    double delaySeconds) = 0;
+  virtual void CancelAllNotifications() = 0;
+  // http, https and the store scheme only; anything else refused (false) with a log line.
+  virtual bool OpenUrl(const std::string& url) = 0;
+  virtual bool NetworkReachable() = 0;
+  // Answer arrives later on the main loop; time in ms, or -1 when unreachable.
+  virtual void Ping(const std::string& host, std::function<void(int ms)> done) = 0;
+  // GET; the result arrives later on the main loop.
+  virtual void HttpGet(const std::string& url, std::function<void(const HttpResult&)> done) = 0;
+  // Remote settings: read from the configuration.
+  virtual bool RemoteBool(const std::string& key, bool def) = 0;
+  virtual void Quit() = 0;
+  virtual void SetSleepPrevention(bool on) { (void)on; }
+  virtual void SetMultiTouch(bool on) { (void)on; }
+};
+
+// Screen capture and PNG files.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // What the screen shows now, at reference resolution (1080 x 1920).
+  virtual PixelImage Capture() = 0;
+  virtual int Width() const { return 1080; }
+  virtual int Height() const { return 1920; }
+};
+
+}  // namespace eng

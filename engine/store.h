@@ -1,0 +1,31 @@
+#pragma once
+// SettingsStore: the persistent key-value store of the game, on SQLite. Every write is committed
+// before the call returns; reads come from an in-memory cache. Keys are used exactly as given.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class SettingsStore {
+ public:
+  // Opens (or creates) the store in folder `dir`. Returns null with *error set when another
+  // process holds the folder. A damaged file is moved aside and a fresh store starts.
+  static std::unique_ptr<SettingsStore> Open(const std::string& dir, std::string* error);
+  // A store that lives in memory only (tests).
+  static std::unique_ptr<SettingsStore> InMemory();
+
+  virtual ~SettingsStore() = default;
+  virtual int ReadInt(const std::string& key, int def = 0) = 0;
+  virtual void WriteInt(const std::string& key, int value) = 0;
+  virtual std::string ReadText(const std::string& key, const std::string& def = "") = 0;
+  virtual void WriteText(const std::string& key, const std::string& value) = 0;
+  virtual bool Contains(const std::string& key) = 0;
+  // A moment where no frame waits (between screens): fold the write-ahead log back.
+  virtual void Checkpoint() {}
+  // Retry writes that could not be committed before; true when nothing is pending.
+  virtual bool FlushPending() { return true; }
+};
+
+}  // namespace eng

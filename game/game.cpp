@@ -1,0 +1,25 @@
+#include "game.h"
+
+namespace modique {
+
+void RegisterGameTypes() {
+  RegisterCoreTypes();
+  RegisterServicesTypes();
+  RegisterFrontendTypes();
+  RegisterDressupTypes();
+  RegisterCaptureTypes();
+}
+
+void InstallGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {
+  InstallDressupGenerators(loader, contentDir);
+}
+
+void ResetRunState() {
+  ResetCoreState();
+  ResetServicesState();
+  ResetFrontendState();
+  ResetDressupState();
+  ResetCaptureState();
+}
+
+}  // namespace modique
