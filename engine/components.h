@@ -164,6 +164,7 @@ class Animator : public Component {
   const std::string& current() const { return current_; }
   float clipTime() const { return time_; }
   bool IsPlaying(const std::string& clip) const;
+  void Start() override;     // plays defaultClip
   void Update() override;
 
  private:
@@ -172,6 +173,7 @@ class Animator : public Component {
   std::string current_;
   float time_ = 0;
   bool finished_ = false;
+  bool fresh_ = false;       // nothing of the clip has run yet: events at time 0 are due
 };
 
 // A simple emitter drawn as picture sprites.
@@ -194,8 +196,10 @@ class Particles : public Component {
   void Stop();
   void Burst(int count);
   bool isPlaying() const { return playing_; }
+  void Start() override;   // plays when playOnAwake
   void Update() override;
 
+  // Positions and velocities are in the emitter's local units, around its origin.
   struct P { Vec3 pos, vel; float age, life, size, rot; Color color; };
   const std::vector<P>& live() const { return live_; }
 

@@ -1,0 +1,478 @@
+// Tweens: easing curves, the per-engine tween list and the builder handles.
+
+#include "tween.h"
+
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "components.h"
+#include "internal.h"
+#include "log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float OutBounce(float t) {
+  const float n = 7.5625f, d = 2.75f;
+  if (t < 1 / d) return n * t * t;
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+
+// The engine a tween without an owner object runs on: the one whose tweens or routines are
+// running right now, else the most recently created one.
+thread_local Engine* gCurrentEngine = nullptr;
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  const float back = 1.70158f;
+  const float backIO = back * 1.525f;
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InBack: return t * t * ((back + 1) * t - back);
+    case Ease::OutBack: {
+      float u = t - 1;
+      return 1 + u * u * ((back + 1) * u + back);
+    }
+    case Ease::InOutBack:
+      if (t < 0.5f) {
+        float u = 2 * t;
+        return u * u * ((backIO + 1) * u - backIO) / 2;
+      } else {
+        float u = 2 * t - 2;
+        return (u * u * ((backIO + 1) * u + backIO) + 2) / 2;
+      }
+    case Ease::InBounce: return 1 - OutBounce(1 - t);
+    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InElastic:
+      return -std::pow(2.f, 10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+    case Ease::OutElastic:
+      return std::pow(2.f, -10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+    case Ease::InOutElastic: {
+      const float c = 2 * kPi / 4.5f;
+      return t < 0.5f ? -(std::pow(2.f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c)) / 2
+                      : std::pow(2.f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c) / 2 + 1;
+    }
+  }
+  return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+enum class Prop { Move, LocalMove, Scale, RotateZ, Fill, ScrollV, ScrollH, ColorProp, Alpha, Value };
+
+struct TweenData {
+  TweenId id = 0;
+  Prop prop = Prop::Value;
+  SceneObject* target = nullptr;  // killed with this object
+  Image* image = nullptr;
+  ScrollView* scroll = nullptr;
+  float from[4] = {0, 0, 0, 0};
+  float to[4] = {0, 0, 0, 0};
+  float parentRotation = 0;  // RotateZ tweens the world angle through the local one
+  std::function<void(float)> apply;
+  float duration = 0;
+  float delayLeft = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  bool realtime = false;
+  bool paused = false;
+  bool started = false;  // start value captured
+  bool dead = false;
+  double elapsed = 0;  // since the delay ended
+  std::function<void()> onComplete;
+};
+
+void Capture(TweenData& t) {
+  t.started = true;
+  SceneObject* o = t.target;
+  switch (t.prop) {
+    case Prop::Move: {
+      Vec3 p = o->Position();
+      t.from[0] = p.x, t.from[1] = p.y, t.from[2] = p.z;
+      break;
+    }
+    case Prop::LocalMove:
+      t.from[0] = o->localPosition.x, t.from[1] = o->localPosition.y, t.from[2] = o->localPosition.z;
+      break;
+    case Prop::Scale:
+      t.from[0] = o->localScale.x, t.from[1] = o->localScale.y, t.from[2] = o->localScale.z;
+      break;
+    case Prop::RotateZ:
+      t.parentRotation = o->WorldRotation() - o->localRotation;
+      t.from[0] = o->WorldRotation();
+      break;
+    case Prop::Fill: t.from[0] = t.image->fillAmount; break;
+    case Prop::ScrollV: t.from[0] = t.scroll->verticalNormalized(); break;
+    case Prop::ScrollH: t.from[0] = t.scroll->horizontalNormalized(); break;
+    case Prop::ColorProp: {
+      Color c = t.image->color;
+      t.from[0] = c.r, t.from[1] = c.g, t.from[2] = c.b, t.from[3] = c.a;
+      break;
+    }
+    case Prop::Alpha:
+      if (auto* im = o->GetComponent<Image>()) t.from[0] = im->color.a;
+      else if (auto* tx = o->GetComponent<Text>()) t.from[0] = tx->color.a;
+      break;
+    case Prop::Value: break;
+  }
+}
+
+// Sets the property at eased progress `k` (0 = start value, 1 = end value).
+void ApplyAt(TweenData& t, float k) {
+  auto v = [&](int i) { return Lerp(t.from[i], t.to[i], k); };
+  SceneObject* o = t.target;
+  switch (t.prop) {
+    case Prop::Move: o->SetPosition({v(0), v(1), v(2)}); break;
+    case Prop::LocalMove: o->localPosition = {v(0), v(1), v(2)}; break;
+    case Prop::Scale: o->localScale = {v(0), v(1), v(2)}; break;
+    case Prop::RotateZ: o->localRotation = v(0) - t.parentRotation; break;
+    case Prop::Fill: t.image->fillAmount = v(0); break;
+    case Prop::ScrollV: t.scroll->SetVerticalNormalized(v(0)); break;
+    case Prop::ScrollH: t.scroll->SetHorizontalNormalized(v(0)); break;
+    case Prop::ColorProp: t.image->color = {v(0), v(1), v(2), v(3)}; break;
+    case Prop::Alpha:
+      if (auto* im = o->GetComponent<Image>()) im->color.a = v(0);
+      else if (auto* tx = o->GetComponent<Text>()) tx->color.a = v(0);
+      break;
+    case Prop::Value:
+      if (t.apply) t.apply(v(0));
+      break;
+  }
+}
+
+// Eased progress at the end of the last pass (ping-pong with an even count ends at the start).
+float FinalProgress(const TweenData& t) {
+  if (t.loopType == LoopType::PingPong && t.loops > 0 && t.loops % 2 == 0) return 0;
+  return 1;
+}
+
+}  // namespace
+
+struct Engine::TweenSystem::Impl {
+  Engine* engine = nullptr;
+  std::vector<std::unique_ptr<TweenData>> list;
+  std::unordered_map<TweenId, TweenData*> byId;
+  TweenId nextId = 1;
+  int updating = 0;  // > 0 while Update runs: removal waits for its end
+  size_t live = 0;
+
+  TweenData* Find(TweenId id) {
+    auto it = byId.find(id);
+    return it == byId.end() || it->second->dead ? nullptr : it->second;
+  }
+
+  Tween Add(std::unique_ptr<TweenData> t) {
+    t->id = nextId++;
+    TweenId id = t->id;
+    byId[id] = t.get();
+    list.push_back(std::move(t));
+    ++live;
+    return Tween(engine, id);
+  }
+
+  void MarkDead(TweenData& t) {
+    if (t.dead) return;
+    t.dead = true;
+    --live;
+  }
+
+  // Applies the end value, then runs the completion action (which may start or kill tweens).
+  void Complete(TweenData& t) {
+    if (t.dead) return;
+    if (!t.started) Capture(t);
+    MarkDead(t);
+    ApplyAt(t, Evaluate(t.ease, FinalProgress(t)));
+    if (t.onComplete) {
+      auto fn = std::move(t.onComplete);
+      t.onComplete = nullptr;
+      Engine* saved = gCurrentEngine;
+      gCurrentEngine = engine;
+      fn();
+      gCurrentEngine = saved;
+    }
+  }
+
+  void Compact() {
+    if (updating > 0) return;
+    size_t w = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i]->dead) {
+        byId.erase(list[i]->id);
+        continue;
+      }
+      if (w != i) list[w] = std::move(list[i]);
+      ++w;
+    }
+    list.resize(w);
+  }
+
+  void Step(TweenData& t, double dt) {
+    if (t.delayLeft > 0) {
+      t.delayLeft -= static_cast<float>(dt);
+      if (t.delayLeft > 0) return;
+      dt = -t.delayLeft;
+      t.delayLeft = 0;
+    }
+    if (!t.started) Capture(t);
+    t.elapsed += dt;
+    if (t.duration <= 0) {
+      if (t.loops < 0) ApplyAt(t, 1);
+      else Complete(t);
+      return;
+    }
+    double passes = t.elapsed / t.duration;
+    if (t.loops > 0 && passes >= t.loops) {
+      Complete(t);
+      return;
+    }
+    long pass = static_cast<long>(std::floor(passes));
+    float k = static_cast<float>(passes - static_cast<double>(pass));
+    if (t.loopType == LoopType::PingPong && pass % 2 == 1) k = 1 - k;
+    ApplyAt(t, Evaluate(t.ease, k));
+  }
+};
+
+Engine::TweenSystem::TweenSystem(Engine& engine) : impl(std::make_unique<Impl>()) {
+  impl->engine = &engine;
+  gCurrentEngine = &engine;
+}
+
+Engine::TweenSystem::~TweenSystem() {
+  if (gCurrentEngine == impl->engine) gCurrentEngine = nullptr;
+}
+
+void Engine::TweenSystem::Update(double dt, double realDt) {
+  Impl& s = *impl;
+  Engine* saved = gCurrentEngine;
+  gCurrentEngine = s.engine;
+  ++s.updating;
+  // Tweens started during this pass (by completion actions) begin on the next one.
+  size_t n = s.list.size();
+  for (size_t i = 0; i < n; ++i) {
+    TweenData& t = *s.list[i];
+    if (t.dead || t.paused) continue;
+    s.Step(t, t.realtime ? realDt : dt);
+  }
+  --s.updating;
+  s.Compact();
+  gCurrentEngine = saved;
+}
+
+void Engine::TweenSystem::OnObjectDestroyed(SceneObject* o) {
+  for (auto& t : impl->list)
+    if (t->target == o) impl->MarkDead(*t);
+  impl->Compact();
+}
+
+size_t Engine::TweenSystem::Count() const { return impl->live; }
+
+// ---- handle ----
+
+namespace {
+TweenData* Lookup(Engine* e, TweenId id) {
+  return e && id ? e->tweens().impl->Find(id) : nullptr;
+}
+}  // namespace
+
+Tween& Tween::SetEase(Ease e) {
+  if (auto* t = Lookup(engine_, id_)) t->ease = e;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  if (auto* t = Lookup(engine_, id_))
+    if (!t->started) t->delayLeft = seconds;
+  return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+  if (auto* t = Lookup(engine_, id_)) {
+    t->loops = count == 0 ? 1 : count;
+    t->loopType = type;
+  }
+  return *this;
+}
+
+Tween& Tween::SetRealtime(bool on) {
+  if (auto* t = Lookup(engine_, id_)) t->realtime = on;
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> fn) {
+  if (auto* t = Lookup(engine_, id_)) t->onComplete = std::move(fn);
+  return *this;
+}
+
+void Tween::Kill(bool complete) {
+  TweenData* t = Lookup(engine_, id_);
+  if (!t) return;
+  auto& s = *engine_->tweens().impl;
+  if (complete) s.Complete(*t);
+  else s.MarkDead(*t);
+  s.Compact();
+}
+
+bool Tween::IsAlive() const { return Lookup(engine_, id_) != nullptr; }
+
+// ---- factories ----
+
+namespace Tweens {
+
+namespace {
+
+Engine* EngineOf(SceneObject* o) {
+  if (o && o->scene()) return &o->scene()->engine();
+  return nullptr;
+}
+
+Tween Make(SceneObject* target, Prop prop, std::initializer_list<float> to, float duration,
+           Image* image = nullptr, ScrollView* scroll = nullptr) {
+  Engine* e = EngineOf(target);
+  if (!e) return Tween();
+  auto t = std::make_unique<TweenData>();
+  t->prop = prop;
+  t->target = target;
+  t->image = image;
+  t->scroll = scroll;
+  int i = 0;
+  for (float v : to) t->to[i++] = v;
+  t->duration = duration;
+  return e->tweens().impl->Add(std::move(t));
+}
+
+}  // namespace
+
+Tween Move(SceneObject* o, Vec3 worldTo, float duration) {
+  return Make(o, Prop::Move, {worldTo.x, worldTo.y, worldTo.z}, duration);
+}
+
+Tween LocalMove(SceneObject* o, Vec3 localTo, float duration) {
+  return Make(o, Prop::LocalMove, {localTo.x, localTo.y, localTo.z}, duration);
+}
+
+Tween Scale(SceneObject* o, Vec3 to, float duration) {
+  return Make(o, Prop::Scale, {to.x, to.y, to.z}, duration);
+}
+
+Tween Scale(SceneObject* o, float to, float duration) {
+  return Make(o, Prop::Scale, {to, to, to}, duration);
+}
+
+Tween RotateZ(SceneObject* o, float degreesTo, float duration) {
+  return Make(o, Prop::RotateZ, {degreesTo}, duration);
+}
+
+Tween Fill(Image* image, float to, float duration) {
+  if (!image) return Tween();
+  return Make(image->object(), Prop::Fill, {to}, duration, image);
+}
+
+Tween ScrollVertical(ScrollView* view, float normalizedTo, float duration) {
+  if (!view) return Tween();
+  return Make(view->object(), Prop::ScrollV, {normalizedTo}, duration, nullptr, view);
+}
+
+Tween ScrollHorizontal(ScrollView* view, float normalizedTo, float duration) {
+  if (!view) return Tween();
+  return Make(view->object(), Prop::ScrollH, {normalizedTo}, duration, nullptr, view);
+}
+
+Tween ColorTo(Image* image, Color to, float duration) {
+  if (!image) return Tween();
+  return Make(image->object(), Prop::ColorProp, {to.r, to.g, to.b, to.a}, duration, image);
+}
+
+Tween Alpha(SceneObject* o, float to, float duration) {
+  if (!o || (!o->GetComponent<Image>() && !o->GetComponent<Text>())) return Tween();
+  return Make(o, Prop::Alpha, {to}, duration);
+}
+
+Tween Value(SceneObject* owner, float from, float to, float duration,
+            std::function<void(float)> apply) {
+  Engine* e = owner ? EngineOf(owner) : gCurrentEngine;
+  if (!e) return Tween();
+  auto t = std::make_unique<TweenData>();
+  t->prop = Prop::Value;
+  t->target = owner;
+  t->from[0] = from;
+  t->to[0] = to;
+  t->apply = std::move(apply);
+  t->duration = duration;
+  return e->tweens().impl->Add(std::move(t));
+}
+
+int Kill(SceneObject* target, bool complete) {
+  Engine* e = EngineOf(target);
+  if (!e || !target) return 0;
+  auto& s = *e->tweens().impl;
+  std::vector<TweenId> ids;
+  for (auto& t : s.list)
+    if (!t->dead && t->target == target) ids.push_back(t->id);
+  // Completion actions may kill or start tweens of the same target: look each one up again.
+  int killed = 0;
+  for (TweenId id : ids)
+    if (TweenData* t = s.Find(id)) {
+      ++killed;
+      if (complete) s.Complete(*t);
+      else s.MarkDead(*t);
+    }
+  s.Compact();
+  return killed;
+}
+
+void Pause(SceneObject* target) {
+  Engine* e = EngineOf(target);
+  if (!e || !target) return;
+  for (auto& t : e->tweens().impl->list)
+    if (!t->dead && t->target == target) t->paused = true;
+}
+
+void Resume(SceneObject* target) {
+  Engine* e = EngineOf(target);
+  if (!e || !target) return;
+  for (auto& t : e->tweens().impl->list)
+    if (!t->dead && t->target == target) t->paused = false;
+}
+
+}  // namespace Tweens
+
+// Used by routines.cpp so that owner-less value tweens started in a routine find their engine.
+Engine* SwapCurrentTweenEngine(Engine* e) {
+  Engine* old = gCurrentEngine;
+  gCurrentEngine = e;
+  return old;
+}
+
+}  // namespace eng
