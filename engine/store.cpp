@@ -1,0 +1,473 @@
+#include "engine/store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/log.h"
+
+// Durability: WAL with synchronous=NORMAL. A commit is in the write-ahead log (the OS page cache)
+// before the write returns, so it survives the process being killed at any moment; only a power
+// loss can take the commits made since the last checkpoint (the file stays consistent). FULL would
+// add an fsync to every write — milliseconds on phone flash, too slow for a frame.
+// The automatic checkpoint is off (it stalls one write in a thousand for 7-14 ms); the engine calls
+// Checkpoint() between screens, which also makes everything before it safe from power loss.
+// One process per data folder: an flock()ed lock file beside the database.
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, std::string>;
+
+constexpr const char* kDbName = "settings.db";
+constexpr const char* kLockName = "settings.lock";
+constexpr int kApplicationId = 0x4D6F6451;  // "MoDQ": tells our file from any other SQLite file
+constexpr const char* kLogPrefix = "Settings store: ";
+
+const char* KindName(const Value& v) { return v.index() == 0 ? "an integer" : "a text"; }
+
+std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
+
+// ---- the folder lock ----
+
+enum class LockResult { Taken, Busy, Unavailable };
+
+class FolderLock {
+ public:
+  explicit FolderLock(int fd) : fd_(fd) {}
+  ~FolderLock() { ::close(fd_); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  static LockResult Take(const std::string& dir, std::unique_ptr<FolderLock>* out, std::string* why) {
+    const std::string path = (fs::path(dir) / kLockName).string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      *why = "cannot create " + path + ": " + std::strerror(errno);
+      return LockResult::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      if (err == EWOULDBLOCK) {
+        char buf[32] = {};
+        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        *why = "the data folder " + dir + " is in use by another process";
+        if (n > 0) *why += Str(" (pid ", std::string(buf, n), ")");
+        ::close(fd);
+        return LockResult::Busy;
+      }
+      *why = "cannot lock " + path + ": " + std::strerror(err);
+      ::close(fd);
+      return LockResult::Unavailable;
+    }
+    // The holder's pid, for the refusal message of a second process; best effort.
+    const std::string pid = std::to_string(::getpid());
+    if (::ftruncate(fd, 0) == 0) {
+      [[maybe_unused]] ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    *out = std::make_unique<FolderLock>(fd);
+    return LockResult::Taken;
+  }
+
+ private:
+  int fd_;
+};
+
+// ---- SQLite helpers ----
+
+// Corruption and "not a database" mean the file is damaged; anything else (full disk, read-only
+// folder, I/O error) is a passing condition that must never cost the player the file.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+
+enum class Inspection { Fresh, Ours, Damaged, Unavailable };
+
+// Reads the file without writing to it: decides whether it is ours, empty, or damaged, and loads
+// its values into *rows.
+Inspection Inspect(sqlite3* db, std::map<std::string, Value>* rows, std::string* why) {
+  auto fail = [&](int rc) {
+    *why = sqlite3_errmsg(db);
+    return IsDamage(rc) ? Inspection::Damaged : Inspection::Unavailable;
+  };
+  int rc;
+  int appId = 0;
+  {
+    Statement s;
+    rc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(s.stmt);
+    if (rc == SQLITE_ROW)
+      appId = sqlite3_column_int(s.stmt, 0);
+    else if (rc != SQLITE_DONE)
+      return fail(rc);
+  }
+  int objects = 0;
+  bool hasTable = false;
+  {
+    Statement s;
+    rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+      ++objects;
+      const char* type = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+      const char* name = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1));
+      if (type && name && std::strcmp(type, "table") == 0 && std::strcmp(name, "settings") == 0)
+        hasTable = true;
+    }
+    if (rc != SQLITE_DONE) return fail(rc);
+  }
+  if (objects == 0 && appId == 0) return Inspection::Fresh;
+  if (appId != kApplicationId) {
+    *why = "not a settings store (foreign schema)";
+    return Inspection::Damaged;
+  }
+  if (!hasTable) {
+    *why = "the settings table is missing";
+    return Inspection::Damaged;
+  }
+  {
+    Statement s;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(s.stmt);
+    if (rc != SQLITE_ROW) return fail(rc);
+    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+    if (!verdict || std::strcmp(verdict, "ok") != 0) {
+      *why = Str("integrity check failed: ", verdict ? verdict : "?");
+      return Inspection::Damaged;
+    }
+  }
+  {
+    Statement s;
+    rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      *why = std::string("unexpected settings table: ") + sqlite3_errmsg(db);
+      return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Inspection::Damaged : Inspection::Unavailable;
+    }
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+      const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+      std::string key(k ? k : "", sqlite3_column_bytes(s.stmt, 0));
+      const int type = sqlite3_column_type(s.stmt, 1);
+      if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(s.stmt, 1);
+        if (v >= INT_MIN && v <= INT_MAX) {
+          (*rows)[key] = static_cast<int>(v);
+          continue;
+        }
+      } else if (type == SQLITE_TEXT) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1));
+        (*rows)[key] = std::string(t ? t : "", sqlite3_column_bytes(s.stmt, 1));
+        continue;
+      }
+      LogLine(kLogPrefix, "ignoring ", Quoted(key), ": its stored value is neither an integer nor a text");
+    }
+    if (rc != SQLITE_DONE) return fail(rc);
+  }
+  return Inspection::Ours;
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string* why) {
+  char* msg = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+  if (rc != SQLITE_OK) {
+    *why = msg ? msg : sqlite3_errstr(rc);
+    sqlite3_free(msg);
+    return false;
+  }
+  return true;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+// ---- the store ----
+
+class Store final : public SettingsStore {
+ public:
+  // dir empty: in memory only.
+  explicit Store(std::string dir) : dir_(std::move(dir)) {}
+
+  ~Store() override {
+    if (!dir_.empty() && !FlushPending()) {
+      std::string keys;
+      for (auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + Quoted(key);
+      LogLine(kLogPrefix, pending_.size(), " change(s) could not be saved before closing: ", keys);
+    }
+    Detach();
+  }
+
+  // Takes the folder and opens the file. Busy: another process holds the folder.
+  LockResult Start(std::string* why) {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    const LockResult r = FolderLock::Take(dir_, &lock_, why);
+    if (r == LockResult::Busy) return r;
+    if (r == LockResult::Unavailable)
+      Problem(*why + "; changes are kept in memory until the folder can be written");
+    else
+      Attach();
+    return r;
+  }
+
+  int ReadInt(const std::string& key, int def) override {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return def;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    LogLine(kLogPrefix, Quoted(key), " holds a text, read as an integer; using the default ", def);
+    return def;
+  }
+
+  std::string ReadText(const std::string& key, const std::string& def) override {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return def;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    LogLine(kLogPrefix, Quoted(key), " holds an integer, read as a text; using the default ", Quoted(def));
+    return def;
+  }
+
+  bool Contains(const std::string& key) override { return cache_.count(key) != 0; }
+
+  void WriteInt(const std::string& key, int value) override { Write(key, Value(value)); }
+  void WriteText(const std::string& key, const std::string& value) override { Write(key, Value(value)); }
+
+  void Checkpoint() override {
+    FlushPending();
+    if (!db_) return;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Problem(std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+  }
+
+  bool FlushPending() override {
+    if (pending_.empty()) return true;
+    if (!db_ && !Reattach()) return false;
+    std::string why;
+    if (!CommitPending(&why)) return false;
+    LogLine(kLogPrefix, "saved ", pending_.size(), " pending change(s)");
+    pending_.clear();
+    problem_.clear();
+    return true;
+  }
+
+ private:
+  void Write(const std::string& key, Value value) {
+    auto [it, inserted] = cache_.try_emplace(key, value);
+    if (!inserted) {
+      if (it->second == value && pending_.empty()) return;  // already committed
+      if (it->second.index() != value.index())
+        LogLine(kLogPrefix, Quoted(key), " held ", KindName(it->second), " and now holds ", KindName(value));
+      it->second = value;
+    }
+    if (dir_.empty()) return;
+    std::string why;
+    if (pending_.empty() && db_) {
+      if (Commit(key, value, &why)) return;
+    } else {
+      pending_[key] = value;
+      if (FlushPending()) return;
+      why = problem_.empty() ? lastError_ : problem_;
+    }
+    pending_[key] = std::move(value);
+    LogLine(kLogPrefix, "could not save ", Quoted(key), " (", why, "); kept in memory and retried later, ",
+            pending_.size(), " change(s) pending");
+  }
+
+  bool Commit(const std::string& key, const Value& value, std::string* why) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+      sqlite3_bind_int(upsert_, 2, *i);
+    } else {
+      const std::string& t = std::get<std::string>(value);
+      sqlite3_bind_text(upsert_, 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    if (rc == SQLITE_DONE) return true;
+    *why = lastError_ = sqlite3_errmsg(db_);
+    // A connection that cannot write (read-only file) is reopened on the next attempt.
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) Detach();
+    return false;
+  }
+
+  bool CommitPending(std::string* why) {
+    if (!Exec(db_, "BEGIN IMMEDIATE", why)) {
+      lastError_ = *why;
+      return false;
+    }
+    bool ok = true;
+    for (auto& [key, value] : pending_) {
+      if (!Commit(key, value, why)) {
+        ok = false;
+        break;
+      }
+    }
+    if (ok && db_ && !Exec(db_, "COMMIT", why)) {
+      lastError_ = *why;
+      ok = false;
+    }
+    if (!ok && db_ && !sqlite3_get_autocommit(db_)) {
+      std::string ignored;
+      Exec(db_, "ROLLBACK", &ignored);
+    }
+    return ok;
+  }
+
+  bool Reattach() {
+    if (!lock_) {
+      std::string why;
+      const LockResult r = FolderLock::Take(dir_, &lock_, &why);
+      if (r != LockResult::Taken) {
+        Problem(why);
+        return false;
+      }
+    }
+    return Attach();
+  }
+
+  // Opens the file, recovering from damage; values found there join the cache (a value already in
+  // the cache is newer). False when the file cannot be used for now.
+  bool Attach() {
+    const std::string path = (fs::path(dir_) / kDbName).string();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      sqlite3* db = nullptr;
+      int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      if (rc != SQLITE_OK) {
+        Problem(Str("cannot open ", path, ": ", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close(db);
+        return false;
+      }
+      std::map<std::string, Value> rows;
+      std::string why;
+      const Inspection found = Inspect(db, &rows, &why);
+      if (found == Inspection::Damaged) {
+        sqlite3_close(db);
+        if (attempt == 0 && MoveAside(path, why)) continue;
+        return false;
+      }
+      for (auto& [key, value] : rows) cache_.try_emplace(key, std::move(value));
+      if (found == Inspection::Unavailable) {
+        Problem(Str("cannot read ", path, ": ", why));
+        sqlite3_close(db);
+        return false;
+      }
+      if (sqlite3_db_readonly(db, "main") == 1) {
+        Problem(Str(path, " is read-only"));
+        sqlite3_close(db);
+        return false;
+      }
+      sqlite3_wal_autocheckpoint(db, 0);
+      bool ok = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", &why);
+      if (ok && found == Inspection::Fresh)
+        ok = Exec(db,
+                  Str("BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                      " PRAGMA application_id=",
+                      kApplicationId, "; PRAGMA user_version=1; COMMIT")
+                      .c_str(),
+                  &why);
+      sqlite3_stmt* upsert = nullptr;
+      if (ok) {
+        rc = sqlite3_prepare_v2(db,
+                                "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                -1, &upsert, nullptr);
+        ok = rc == SQLITE_OK;
+        if (!ok) why = sqlite3_errmsg(db);
+      }
+      if (!ok) {
+        Problem(Str("cannot prepare ", path, ": ", why));
+        sqlite3_finalize(upsert);
+        sqlite3_close(db);
+        return false;
+      }
+      db_ = db;
+      upsert_ = upsert;
+      problem_.clear();
+      return true;
+    }
+    return false;
+  }
+
+  void Detach() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    if (db_) sqlite3_close(db_);  // the last close folds the write-ahead log back
+    db_ = nullptr;
+  }
+
+  // Keeps a damaged file (and its write-ahead log) under a name that says so; never deletes it.
+  bool MoveAside(const std::string& path, const std::string& why) {
+    std::string aside = path + ".damaged-" + UtcStamp();
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+      Problem(Str(path, " is damaged (", why, ") but cannot be moved aside: ", ec.message()));
+      return false;
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+      if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    }
+    fs::remove(path + "-shm", ec);
+    LogLine(kLogPrefix, path, " is damaged (", why, "); moved aside as ", fs::path(aside).filename().string(),
+            " and starting a fresh store");
+    return true;
+  }
+
+  // Logs a condition once, not on every retry.
+  void Problem(const std::string& text) {
+    if (text == problem_) return;
+    problem_ = text;
+    LogLine(kLogPrefix, text);
+  }
+
+  std::string dir_;
+  std::unique_ptr<FolderLock> lock_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::unordered_map<std::string, Value> cache_;
+  std::map<std::string, Value> pending_;  // in the cache, not yet in the file
+  std::string problem_;
+  std::string lastError_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& dir, std::string* error) {
+  auto store = std::make_unique<Store>(dir.empty() ? std::string(".") : dir);
+  std::string why;
+  if (store->Start(&why) == LockResult::Busy) {
+    LogLine(kLogPrefix, why);
+    if (error) *error = why;
+    return nullptr;
+  }
+  return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return std::make_unique<Store>(std::string()); }
+
+}  // namespace eng
