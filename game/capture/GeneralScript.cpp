@@ -1,0 +1,117 @@
+#include "capture/GeneralScript.h"
+
+#include <memory>
+#include <utility>
+
+#include "capture/CaptureFiles.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace modique {
+
+eng::InstanceSlot<GeneralScript> GeneralScript::instance;
+bool GeneralScript::logHandlerInstalled = false;
+
+std::string ShareText(eng::Engine& engine) {
+  const auto& c = engine.config();
+  auto it = c.find("shareText");
+  return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void GeneralScript::Awake() {
+  if (!instance) instance = this;
+  if (!logHandlerInstalled) {
+    // The platform's own log messages are no concern of the capture: listened to and dropped.
+    eng::Log::AddObserver([](std::string_view) {});
+    logHandlerInstalled = true;
+  }
+}
+
+void GeneralScript::TakeScreenShot(eng::SceneObject* hide, eng::SceneObject* show) {
+  Capture(hide, show, Then::Share);
+}
+
+void GeneralScript::TakeAutoScreenShot(eng::SceneObject* hide, eng::SceneObject* show) {
+  Capture(hide, show, Then::Preview);
+}
+
+void GeneralScript::Capture(eng::SceneObject* hide, eng::SceneObject* show, Then then) {
+  CaptureTime = engine().clock().NowLocal();
+  DateStamp = capture::DateStamp(CaptureTime);
+  StartCoroutine(
+      CaptureRoutine(hide, show, capture::TempImagePath(engine().dataDir(), DateStamp), then));
+}
+
+eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObject* show,
+                                           std::string path, Then then) {
+  if (hide) hide->SetActive(false);
+  if (show) show->SetActive(true);
+  co_await eng::EndOfFrame();
+  eng::PixelImage texture = engine().screen().Capture();
+  co_await eng::EndOfFrame();
+  if (hide) hide->SetActive(true);
+  if (show) show->SetActive(false);
+
+  capture::PngTask task(engine(), std::move(texture), path, then == Then::Preview);
+  co_await eng::WaitUntil([&task] { return task.done(); });
+  const auto& r = task.result();
+  if (!r.ok) {
+    eng::LogLine("Capture not saved: ", r.error);
+    engine().phone().Toast(capture::kNotSavedToast, 3.5f);
+    co_return;
+  }
+  FinalImagePath = r.path;
+  if (then == Then::Share) {
+    engine().phone().Share(FinalImagePath, "", ShareText(engine()));
+  } else {
+    ShowPreview(r.picture);
+  }
+}
+
+void GeneralScript::ShowPreview(const eng::Picture& picture) {
+  if (!CameraSound.empty()) engine().audio().Play(CameraSound, 1, false);
+  engine().phone().Vibrate(50);
+  if (ScreenShotImage)
+    if (auto* image = ScreenShotImage->GetComponent<eng::Image>()) image->SetPicture(picture);
+  if (!ImagePanel) return;
+  ImagePanel->SetActive(true);
+  if (auto* backdrop = ImagePanel->GetComponent<eng::Image>()) backdrop->enabled = false;
+  if (auto* first = ImagePanel->Child(0)) first->SetActive(false);
+}
+
+void GeneralScript::ShareAutoImage() {
+  engine().phone().Share(FinalImagePath, "", ShareText(engine()));
+}
+
+void GeneralScript::ShareImage() { ShareAutoImage(); }
+
+void GeneralScript::HidePreview() {
+  if (ImagePanel) ImagePanel->SetActive(false);
+}
+
+eng::Picture GeneralScript::LoadSprite(const std::string& path) {
+  return capture::LoadPngPicture(path);
+}
+
+namespace {
+
+eng::Routine DiagnosticRoutine(eng::Engine& engine) {
+  co_await eng::EndOfFrame();
+  std::string path = engine.dataDir() + "/cache/shared img.png";
+  capture::PngTask task(engine, engine.screen().Capture(), path, false);
+  co_await eng::WaitUntil([&task] { return task.done(); });
+  if (!task.result().ok) {
+    eng::LogLine("Capture not saved: ", task.result().error);
+    engine.phone().Toast(capture::kNotSavedToast, 3.5f);
+    co_return;
+  }
+  engine.phone().Share(path, "Subject goes here", "Check My Progress");
+}
+
+}  // namespace
+
+void GeneralScript::ShareDiagnosticScreenShot(eng::Component& owner) {
+  owner.StartCoroutine(DiagnosticRoutine(owner.engine()));
+}
+
+}  // namespace modique

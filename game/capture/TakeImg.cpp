@@ -1,0 +1,100 @@
+#include "capture/TakeImg.h"
+
+#include <utility>
+
+#include "capture/CaptureFiles.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace modique {
+
+namespace {
+constexpr const char* kRefusedToast =
+    "You have to Accept this Permission to save Photo On your Gallery.";
+constexpr const char* kGrantedLog = "We have permission to access external storage!";
+constexpr float kLongToast = 3.5f;
+}  // namespace
+
+// A copy is a new controller: it shares no pending permission answers with the original.
+TakeImg::TakeImg(const TakeImg& other)
+    : eng::Component(other), HideObjects(other.HideObjects), PermissionPopUp(other.PermissionPopUp) {}
+
+void TakeImg::CaptureScreenshot() {
+  if (engine().store().ReadInt("PermissionPopUpTrue", 0) == 0) {
+    if (PermissionPopUp) PermissionPopUp->SetActive(true);
+    return;
+  }
+  if (engine().phone().HasStoragePermission()) {
+    OnPermission(true);
+    return;
+  }
+  std::weak_ptr<int> alive = alive_;
+  engine().phone().RequestStoragePermission([this, alive](bool granted) {
+    if (!alive.expired()) OnPermission(granted);
+  });
+}
+
+void TakeImg::OnPermission(bool granted) {
+  if (!granted) {
+    engine().phone().Toast(kRefusedToast, kLongToast);
+    return;
+  }
+  eng::LogLine(kGrantedLog);
+  for (eng::SceneObject* o : HideObjects)
+    if (o) o->SetActive(false);
+  StartCoroutine(CaptureRoutine());
+}
+
+eng::Routine TakeImg::CaptureRoutine() {
+  isCapturing = true;
+  co_await eng::EndOfFrame();
+  eng::PixelImage texture = engine().screen().Capture();
+  engine().phone().Vibrate(50);
+  std::string name = capture::GalleryFileName(engine().clock().NowLocal());
+
+  capture::PngTask task(engine(), std::move(texture), "", false);
+  co_await eng::WaitUntil([&task] { return task.done(); });
+  std::string error = task.result().error;
+  std::string saved;
+  if (task.result().ok)
+    saved = engine().phone().SaveToGallery(task.result().png, capture::GalleryAlbum(), name, &error);
+  if (saved.empty())
+    eng::LogLine("Permission result: Denied (", error.empty() ? "not saved" : error, ")");
+  else
+    eng::LogLine("Permission result: Granted (", saved, ")");
+  isCapturing = false;
+  // A failed save is never announced as a saved picture.
+  engine().phone().Toast(saved.empty() ? capture::kNotSavedToast : "Image Save To Gallery",
+                         kLongToast);
+  co_await eng::EndOfFrame();
+  co_await eng::Wait(2);
+  for (eng::SceneObject* o : HideObjects)
+    if (o) o->SetActive(true);
+}
+
+void TakeImg::GetPermission() {
+  if (PermissionPopUp) PermissionPopUp->SetActive(false);
+  engine().store().WriteInt("PermissionPopUpTrue", 1);
+  engine().store().WriteInt("PermissionAccepted", 1);
+  CaptureScreenshot();
+  if (engine().phone().HasStoragePermission()) {
+    eng::LogLine(kGrantedLog);
+    return;
+  }
+  std::weak_ptr<int> alive = alive_;
+  engine().phone().RequestStoragePermission([alive](bool granted) {
+    if (alive.expired()) return;
+    if (granted)
+      eng::LogLine(kGrantedLog);
+    else
+      eng::LogLine("Permission state: Denied");
+  });
+}
+
+void TakeImg::CancelPermission() {
+  if (PermissionPopUp) PermissionPopUp->SetActive(false);
+  engine().store().WriteInt("PermissionAccepted", 0);
+  engine().store().WriteInt("PermissionPopUpTrue", 1);
+}
+
+}  // namespace modique
