@@ -152,7 +152,11 @@ Inspection Inspect(sqlite3* db, std::map<std::string, Value>* rows, std::string*
     if (rc != SQLITE_ROW) return fail(rc);
     const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
     if (!verdict || std::strcmp(verdict, "ok") != 0) {
-      *why = Str("integrity check failed: ", verdict ? verdict : "?");
+      std::string text = verdict ? verdict : "?";
+      for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+      if (text.size() > 200) text = text.substr(0, 200) + "...";
+      *why = "integrity check failed: " + text;
       return Inspection::Damaged;
     }
   }
@@ -369,6 +373,14 @@ class Store final : public SettingsStore {
         if (attempt == 0 && MoveAside(path, why)) continue;
         return false;
       }
+      if (found != Inspection::Unavailable) {
+        // Reopened while running (or on a fresh file after damage): whatever the file lacks of
+        // what the game has seen is written again.
+        for (auto& [key, value] : cache_) {
+          auto row = rows.find(key);
+          if (row == rows.end() || row->second != value) pending_[key] = value;
+        }
+      }
       for (auto& [key, value] : rows) cache_.try_emplace(key, std::move(value));
       if (found == Inspection::Unavailable) {
         Problem(Str("cannot read ", path, ": ", why));
@@ -399,7 +411,7 @@ class Store final : public SettingsStore {
         if (!ok) why = sqlite3_errmsg(db);
       }
       if (!ok) {
-        Problem(Str("cannot prepare ", path, ": ", why));
+        Problem(Str("cannot set up ", path, ": ", why));
         sqlite3_finalize(upsert);
         sqlite3_close(db);
         return false;
