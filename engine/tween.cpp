@@ -16,6 +16,8 @@ namespace eng {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// A little slack so that 1 s over frames of 0.1 s ends on the tenth frame.
+constexpr double kTimeSlack = 1e-6;
 
 float OutBounce(float t) {
   const float n = 7.5625f, d = 2.75f;
@@ -102,7 +104,7 @@ struct TweenData {
   float parentRotation = 0;  // RotateZ tweens the world angle through the local one
   std::function<void(float)> apply;
   float duration = 0;
-  float delayLeft = 0;
+  double delayLeft = 0;
   Ease ease = Ease::OutQuad;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
@@ -151,7 +153,8 @@ void Capture(TweenData& t) {
 
 // Sets the property at eased progress `k` (0 = start value, 1 = end value).
 void ApplyAt(TweenData& t, float k) {
-  auto v = [&](int i) { return Lerp(t.from[i], t.to[i], k); };
+  // The ends are set exactly; eased overshoot in between is kept.
+  auto v = [&](int i) { return k == 1 ? t.to[i] : k == 0 ? t.from[i] : Lerp(t.from[i], t.to[i], k); };
   SceneObject* o = t.target;
   switch (t.prop) {
     case Prop::Move: o->SetPosition({v(0), v(1), v(2)}); break;
@@ -240,8 +243,8 @@ struct Engine::TweenSystem::Impl {
 
   void Step(TweenData& t, double dt) {
     if (t.delayLeft > 0) {
-      t.delayLeft -= static_cast<float>(dt);
-      if (t.delayLeft > 0) return;
+      t.delayLeft -= dt;
+      if (t.delayLeft > kTimeSlack) return;
       dt = -t.delayLeft;
       t.delayLeft = 0;
     }
@@ -253,7 +256,7 @@ struct Engine::TweenSystem::Impl {
       return;
     }
     double passes = t.elapsed / t.duration;
-    if (t.loops > 0 && passes >= t.loops) {
+    if (t.loops > 0 && (t.elapsed + kTimeSlack) / t.duration >= t.loops) {
       Complete(t);
       return;
     }
