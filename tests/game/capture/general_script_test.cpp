@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "capture/CaptureFiles.h"
+#include "capture/GeneralScript.h"
+#include "tests/game/capture/capture_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using capture_fakes::CaptureScreen;
+using modique::GeneralScript;
+
+eng::PixelImage ReadPng(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  eng::PixelImage img;
+  std::string error;
+  EXPECT_TRUE(modique::capture::ReadBytes(path, &bytes, &error)) << error;
+  EXPECT_TRUE(modique::capture::DecodePng(bytes, &img, &error)) << error;
+  return img;
+}
+
+bool SameRgb(const eng::PixelImage& a, const eng::PixelImage& b) {
+  if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) return false;
+  for (size_t i = 0; i < a.rgba.size(); ++i)
+    if (i % 4 != 3 && a.rgba[i] != b.rgba[i]) return false;
+  return true;
+}
+
+TEST(GeneralScript, PreviewWritesTheStampedFileAndShowsIt) {
+  CaptureScreen s("preview");
+  ASSERT_NE(s.gs, nullptr);
+  EXPECT_EQ(GeneralScript::instance.get(), s.gs);
+  eng::SceneObject* grid = s.Obj("Canvas/Grid");
+  eng::SceneObject* badge = s.Obj("Canvas/Badge");
+  bool gridAtGrab = true, badgeAtGrab = false;
+  s.world.screen.onCapture = [&] {
+    gridAtGrab = grid->IsShown();
+    badgeAtGrab = badge->IsShown();
+  };
+  s.gs->TakeAutoScreenShot(grid, badge);
+  eng::SceneObject* panel = s.Obj("CapturePanel/ImagePanel");
+  ASSERT_TRUE(s.world.FramesUntil([&] { return panel->IsShown(); }));
+
+  std::string path = s.world.dataDir + "/Modique/TempImages202632_1000.png";
+  EXPECT_EQ(s.gs->DateStamp, "202632_1000");
+  EXPECT_EQ(s.gs->FinalImagePath, path);
+  EXPECT_TRUE(SameRgb(ReadPng(path), s.world.screen.picture));
+  EXPECT_FALSE(gridAtGrab);
+  EXPECT_TRUE(badgeAtGrab);
+  EXPECT_TRUE(grid->IsShown());
+  EXPECT_FALSE(badge->IsShown());
+  EXPECT_EQ(s.world.screen.captures, 1);
+  EXPECT_EQ(s.world.phone.vibrations, std::vector<int>{50});
+  EXPECT_EQ(s.world.audio.played, std::vector<std::string>{"shutter"});
+  EXPECT_EQ(s.Obj("CapturePanel/ImagePanel/ScreenShotImage")->GetComponent<eng::Image>()->picture.path,
+            "file:" + path);
+  EXPECT_FALSE(panel->GetComponent<eng::Image>()->enabled);
+  EXPECT_FALSE(s.Obj("CapturePanel/ImagePanel/Flash")->activeSelf());
+  EXPECT_TRUE(s.world.phone.shares.empty());
+  EXPECT_TRUE(s.world.phone.toasts.empty());
+
+  s.gs->ShareAutoImage();
+  ASSERT_EQ(s.world.phone.shares.size(), 1u);
+  EXPECT_EQ(s.world.phone.shares[0].path, path);
+  EXPECT_EQ(s.world.phone.shares[0].subject, "");
+  EXPECT_EQ(s.world.phone.shares[0].text, "Look at my style!");
+}
+
+TEST(GeneralScript, ShareCapturesThenOpensTheShareSheet) {
+  CaptureScreen s("share");
+  s.gs->TakeScreenShot();
+  ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.shares.empty(); }));
+  const auto& shared = s.world.phone.shares[0];
+  EXPECT_EQ(shared.path, s.world.dataDir + "/Modique/TempImages202632_1000.png");
+  EXPECT_EQ(shared.subject, "");
+  EXPECT_EQ(shared.text, "Look at my style!");
+  EXPECT_TRUE(fs::is_regular_file(shared.path));
+  EXPECT_FALSE(s.Obj("CapturePanel/ImagePanel")->IsShown());
+  EXPECT_TRUE(s.world.phone.vibrations.empty());
+}
+
+TEST(GeneralScript, ShareBeforeAnyCapturePassesAnEmptyPath) {
+  CaptureScreen s("share-empty");
+  s.gs->ShareImage();
+  ASSERT_EQ(s.world.phone.shares.size(), 1u);
+  EXPECT_EQ(s.world.phone.shares[0].path, "");
+}
+
+TEST(GeneralScript, SameStampOverwritesTheEarlierFile) {
+  CaptureScreen s("same-second");
+  s.gs->TakeScreenShot();
+  ASSERT_TRUE(s.world.FramesUntil([&] { return s.world.phone.shares.size() == 1; }));
+  s.world.screen.picture = capture_fakes::ScreenPicture(1080, 1920, 5);
+  s.world.clock.AdvanceMs(400);  // the same second
+  s.gs->TakeScreenShot();
+  ASSERT_TRUE(s.world.FramesUntil([&] { return s.world.phone.shares.size() == 2; }));
+  EXPECT_EQ(s.world.phone.shares[0].path, s.world.phone.shares[1].path);
+  int files = 0;
+  for (auto& e : fs::directory_iterator(s.world.dataDir + "/Modique")) (void)e, ++files;
+  EXPECT_EQ(files, 1);
+  EXPECT_TRUE(SameRgb(ReadPng(s.world.phone.shares[1].path), s.world.screen.picture));
+}
+
+TEST(GeneralScript, UnwritableFolderToastsAndReportsNoSuccess) {
+  CaptureScreen s("blocked");
+  std::ofstream(s.world.dataDir + "/Modique") << "not a folder";
+  for (bool preview : {true, false}) {
+    s.world.phone.toasts.clear();
+    if (preview)
+      s.gs->TakeAutoScreenShot();
+    else
+      s.gs->TakeScreenShot();
+    ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.toasts.empty(); }));
+    EXPECT_EQ(s.world.phone.toasts, std::vector<std::string>{modique::capture::kNotSavedToast});
+  }
+  EXPECT_EQ(s.LoggedCount("Capture not saved: "), 2);
+  EXPECT_TRUE(s.Logged("Modique"));
+  EXPECT_EQ(s.gs->FinalImagePath, "");
+  EXPECT_FALSE(s.Obj("CapturePanel/ImagePanel")->IsShown());
+  EXPECT_TRUE(s.world.phone.shares.empty());
+  EXPECT_TRUE(s.world.phone.vibrations.empty());
+  EXPECT_TRUE(s.world.audio.played.empty());
+}
+
+TEST(GeneralScript, LeavingTheScreenDuringTheEncodeIsSafe) {
+  CaptureScreen s("leave");
+  s.gs->TakeAutoScreenShot();
+  s.world.Frames(3);  // grabbed; the worker is encoding
+  ASSERT_EQ(s.world.screen.captures, 1);
+  ASSERT_TRUE(s.world.engine->LoadSceneNow("Elsewhere"));
+  EXPECT_FALSE(GeneralScript::instance);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  s.world.Frames(5);  // a late result is dropped, not delivered to the gone panel
+  EXPECT_TRUE(s.world.phone.vibrations.empty());
+  EXPECT_TRUE(s.world.phone.toasts.empty());
+}
+
+TEST(GeneralScript, FirstRegisteredInstanceStays) {
+  CaptureScreen s("instance");
+  eng::SceneObject* extra = s.Obj("Canvas")->AddChild("SecondCapture");
+  auto* second = extra->AddComponent<GeneralScript>();
+  s.world.engine->Wake(extra);
+  EXPECT_EQ(GeneralScript::instance.get(), s.gs);
+  s.Obj("CapturePanel")->Destroy();
+  s.world.Frames(1);
+  EXPECT_FALSE(GeneralScript::instance);  // the slot empties with its component
+  (void)second;
+}
+
+TEST(GeneralScript, DiagnosticCaptureSharesWithFixedTexts) {
+  CaptureScreen s("diagnostic");
+  GeneralScript::ShareDiagnosticScreenShot(*s.ti);
+  ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.shares.empty(); }));
+  const auto& shared = s.world.phone.shares[0];
+  EXPECT_EQ(shared.path, s.world.dataDir + "/cache/shared img.png");
+  EXPECT_EQ(shared.subject, "Subject goes here");
+  EXPECT_EQ(shared.text, "Check My Progress");
+  EXPECT_TRUE(SameRgb(ReadPng(shared.path), s.world.screen.picture));
+}
+
+TEST(GeneralScript, LoadSprite) {
+  CaptureScreen s("sprite");
+  EXPECT_TRUE(GeneralScript::LoadSprite("").empty());
+  EXPECT_TRUE(GeneralScript::LoadSprite(s.world.dataDir + "/none.png").empty());
+  s.gs->TakeScreenShot();
+  ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.shares.empty(); }));
+  EXPECT_EQ(GeneralScript::LoadSprite(s.gs->FinalImagePath).path, "file:" + s.gs->FinalImagePath);
+}
+
+}  // namespace
