@@ -1,0 +1,33 @@
+#pragma once
+// Screen-file generators of the dress-up screens:
+//   "catalogue" — item grids and their parallel picture / glow arrays from the wardrobe;
+//   "stickers"  — the sticker animations of a mood from the built pictures.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace modique {
+
+// Expands one {"generate": "catalogue", ...} node. In an object list (no "field"), the items of
+// `category` as item buttons built from `prefab` (default "ItemButton"), each holding:
+//   Icon   the item icon;  Glow  the selection glow with its first child;
+//   <key>  the lock overlay (from `lockPrefab`, default "ItemLock"), named by the unlock key,
+//          for items whose lock is not "free"; its button calls `lockCall` with the price.
+// The button calls `target`'s DressUp select operation with the item number, then
+// DressUp.CallAdAfterFive (unless "ad": false). As a field value ("field": "pictures" |
+// "icons" | "glows" | "keys" | "buttons"), the parallel array; "glows" and "buttons" need
+// "path", the object path of the grid's content.
+bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
+                     nlohmann::json* out, std::string* error);
+
+// {"generate": "stickers", "mood": "happy"} in an object list: one object per animation
+// ("happy1", ...) carrying an Emoji with its frames; as a field value with "path" (the parent
+// of those objects), the array of their paths.
+bool ExpandStickers(const std::string& contentDir, const nlohmann::json& node,
+                    nlohmann::json* out, std::string* error);
+
+// The select operation that a category's item buttons call ("dress" -> "DressChange").
+std::string SelectMethodFor(const std::string& category);
+
+}  // namespace modique

@@ -1,0 +1,73 @@
+// Sounds, celebration effects, the in-game advertisement pacing and the per-frame coin label.
+#include "dressup/DressUp.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "dressup/DressUpLinks.h"
+#include "engine/engine.h"
+
+namespace modique {
+
+// One clip of the first `count` of `list`, drawn uniformly; a shorter list narrows the draw.
+void DressUp::PlayFrom(const Sounds& list, int count) {
+  const int n = std::min(count, static_cast<int>(list.size()));
+  if (n <= 0) return;
+  const eng::Sound& s = list[static_cast<size_t>(engine().random().Range(0, n - 1))];
+  if (!s.empty()) engine().audio().Play(s, 1, false);
+}
+
+void DressUp::SoundsPlay() { PlayFrom(SoundsArray, 4); }
+void DressUp::TaskPlay() { PlayFrom(TaskArray, 5); }
+void DressUp::AppreciationPlay() { PlayFrom(Appreciation, 10); }
+
+void DressUp::ParticlesPlay() {
+  const int n = std::min(3, static_cast<int>(TaskParticles.size()));
+  if (n <= 0) return;
+  eng::SceneObject* o = TaskParticles[static_cast<size_t>(engine().random().Range(0, n - 1))];
+  if (o)
+    if (auto* p = o->GetComponent<eng::Particles>()) p->Play();
+}
+
+void DressUp::SoundParticlePlayAfterEffect() {
+  if (SelectionMusic)
+    if (auto* a = SelectionMusic->GetComponent<eng::AudioSource>()) a->Play();
+  if (GameMusic)
+    if (auto* a = GameMusic->GetComponent<eng::AudioSource>()) a->Stop();
+  if (confettiParticle)
+    if (auto* p = confettiParticle->GetComponent<eng::Particles>()) p->Play();
+  for (const auto* s : {&ConfettiSound, &CelebrationSound})
+    if (!s->empty()) engine().audio().Play(*s, 1, false);
+}
+
+eng::Routine DressUp::AdWait() {
+  co_await eng::Wait(20);
+  FortySecondBool = true;
+}
+
+// Every third call after the 20-second wait shows an interstitial, then the wait starts over.
+void DressUp::CallAdAfterFive() {
+  if (!FortySecondBool) return;
+  if (StaticAdCounter == 2) {
+    links::ShowInterstitialIngame(engine());
+    StaticAdCounter = 0;
+    FortySecondBool = false;
+    StartCoroutine(AdWait());
+    return;
+  }
+  ++StaticAdCounter;
+}
+
+std::string TwoDigits(int v) {
+  std::string digits = std::to_string(std::abs(static_cast<long long>(v)));
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return v < 0 ? "-" + digits : digits;
+}
+
+void DressUp::Update() {
+  if (CoinsAre)
+    if (auto* t = CoinsAre->GetComponent<eng::Text>())
+      t->text = TwoDigits(engine().store().ReadInt("TotalCoins"));
+}
+
+}  // namespace modique

@@ -1,0 +1,79 @@
+// Doors to other subsystems.
+#include "dressup/DressUpLinks.h"
+
+#include "capture/GeneralScript.h"
+#include "core/GameManager.h"
+#include "core/SkinnControll.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "services/AdService.h"
+#include "services/AnalyticsService.h"
+
+namespace modique::links {
+
+namespace {
+GameManager& Run() { return GameManager::Instance(); }
+int gEventNo = 0;  // until the hub's class-wide field is in
+}  // namespace
+
+bool FreeMode() { return Run().FreeMode; }
+int WhichGamePlay() { return Run().WhichGamePlay; }
+bool EventGamePlayBack() { return Run().eventGamePlayBack; }
+int BgCounter() { return Run().BgCounter; }
+void SetBgCounter(int n) { Run().BgCounter = n; }
+void SetSubmitIsTrue(bool on) { Run().SubmitIsTrue = on; }
+void SetPopOnHandler(bool on) { Run().PopOnHandler = on; }
+void SetScoring(int coins) { Run().Scoring = coins; }
+void SetDescriptionBool(bool on) { Run().DescriptionBool = on; }
+std::string ScenetoLoad() { return Run().ScenetoLoad; }
+void SetScenetoLoad(const std::string& scene) { Run().ScenetoLoad = scene; }
+
+int MainSelectionEventNo() { return gEventNo; }
+void SetMainSelectionEventNo(int n) { gEventNo = n; }
+
+bool SkinTone(int index, SkinPictures* out) {
+  if (!SkinnControll::Instance) return false;
+  const SkinData* d = SkinnControll::Instance->Tone(index);
+  if (!d) {
+    eng::LogLine("DressUp: no skin tone ", index, " in the tone list");
+    return false;
+  }
+  *out = {d->Body, d->lefthand, d->leftfront, d->righthand, d->rightfront};
+  return true;
+}
+
+void HideBanner(eng::Engine&) {
+  if (auto* ads = AdService::Get()) ads->HideBanner();
+}
+void ShowBanner(eng::Engine&) {
+  if (auto* ads = AdService::Get()) ads->ShowBanner();
+}
+void ShowRewardedOffer(eng::Engine&) {
+  if (auto* ads = AdService::Get()) ads->ShowRewardedOffer(nullptr);
+}
+void ShowInterstitialIngame(eng::Engine&) {
+  if (auto* ads = AdService::Get()) ads->ShowInterstitial(Adspref::Ingame);
+}
+void LevelStart(eng::Engine&, const std::string& name) {
+  if (auto* a = AnalyticsService::Get()) a->LevelStart(name);
+}
+
+void TakeAutoScreenShot(eng::Engine&) {
+  if (GeneralScript::instance) GeneralScript::instance->TakeAutoScreenShot();
+}
+void TakeScreenShot(eng::Engine&) {
+  if (GeneralScript::instance) GeneralScript::instance->TakeScreenShot();
+}
+void ShareAutoImage(eng::Engine&) {
+  if (GeneralScript::instance) GeneralScript::instance->ShareAutoImage();
+}
+
+void HideCapturePreview(eng::Engine&) {
+  if (GeneralScript::instance) GeneralScript::instance->HidePreview();
+}
+
+void TutorialHideTarget(eng::Engine&, int) {}
+void TutorialShowHand(eng::Engine&) {}
+void TutorialStep(eng::Engine&, int) {}
+
+}  // namespace modique::links

@@ -1,0 +1,13 @@
+#pragma once
+// A tiny endless wobble of its position.
+
+#include "engine/scene.h"
+
+namespace modique {
+
+class moveobj : public eng::Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace modique

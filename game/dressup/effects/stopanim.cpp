@@ -1,0 +1,11 @@
+#include "dressup/effects/stopanim.h"
+
+#include "engine/components.h"
+
+namespace modique {
+
+void stopanim::StopAnim() {
+  if (auto* a = GetComponent<eng::Animator>()) a->playing = false;
+}
+
+}  // namespace modique

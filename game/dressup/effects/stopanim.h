@@ -1,0 +1,13 @@
+#pragma once
+// Clip event: stops its own animation.
+
+#include "engine/scene.h"
+
+namespace modique {
+
+class stopanim : public eng::Component {
+ public:
+  void StopAnim();
+};
+
+}  // namespace modique
