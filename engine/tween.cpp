@@ -2,6 +2,7 @@
 
 #include "tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -245,7 +246,7 @@ struct Engine::TweenSystem::Impl {
     if (t.delayLeft > 0) {
       t.delayLeft -= dt;
       if (t.delayLeft > kTimeSlack) return;
-      dt = -t.delayLeft;
+      dt = std::max(0.0, -t.delayLeft);
       t.delayLeft = 0;
     }
     if (!t.started) Capture(t);
