@@ -22,7 +22,8 @@
 // add an fsync to every write — milliseconds on phone flash, too slow for a frame.
 // The automatic checkpoint is off (it stalls one write in a thousand for 7-14 ms); the engine calls
 // Checkpoint() between screens, which also makes everything before it safe from power loss.
-// One process per data folder: an flock()ed lock file beside the database.
+// One process per data folder: an flock()ed lock file beside the database (it names the holder's
+// pid); inside it SQLite runs in exclusive locking mode.
 
 namespace eng {
 namespace {
@@ -365,8 +366,12 @@ class Store final : public SettingsStore {
         sqlite3_close(db);
         return false;
       }
-      std::map<std::string, Value> rows;
       std::string why;
+      // Before the first read, so the write-ahead index lives in our memory rather than in a
+      // shared -shm file: no shared-memory locking on each commit. The folder lock already keeps
+      // every other process out.
+      Exec(db, "PRAGMA locking_mode=EXCLUSIVE", &why);
+      std::map<std::string, Value> rows;
       const Inspection found = Inspect(db, &rows, &why);
       if (found == Inspection::Damaged) {
         sqlite3_close(db);
@@ -393,6 +398,8 @@ class Store final : public SettingsStore {
         return false;
       }
       sqlite3_wal_autocheckpoint(db, 0);
+      // Small pages: a commit appends one page to the log, and settings rows are short.
+      if (found == Inspection::Fresh) Exec(db, "PRAGMA page_size=1024", &why);
       bool ok = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", &why);
       if (ok && found == Inspection::Fresh)
         ok = Exec(db,

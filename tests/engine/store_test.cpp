@@ -186,7 +186,7 @@ TEST_F(StoreTest, AutomaticCheckpointIsOffAndCheckpointFoldsTheLog) {
   // Far past the 1000-page point where SQLite would checkpoint by itself inside a write.
   for (int i = 0; i < 3000; ++i) store->WriteInt("k" + std::to_string(i % 50), i);
   const auto wal = DbPath() + "-wal";
-  EXPECT_GT(fs::file_size(wal), 2000u * 4096u);
+  EXPECT_GT(fs::file_size(wal), 2000u * (1024u + 24u));  // 2000 frames of the smallest page size used
   store->Checkpoint();
   EXPECT_EQ(fs::file_size(wal), 0u);
   store->WriteInt("after", 1);
