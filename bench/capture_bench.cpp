@@ -54,30 +54,46 @@ void BM_CaptureEncodeDefaultLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureEncodeDefaultLevel)->Unit(benchmark::kMillisecond);
 
-// The whole capture-and-share path on the main loop with 60 Hz frames: from the request to
-// the share sheet opening on the written file. Counters: the longest frame and the request-to-
-// file time (the iteration time also includes the frames of the following frame budget).
-void BM_CaptureRequestToFile(benchmark::State& state) {
-  capture_fakes::CaptureScreen s("bench");
+// What a capture does, one after the other: the grab, the encode and the write of the file.
+void BM_CaptureGrabEncodeWrite(benchmark::State& state) {
+  capture_fakes::World w("bench-write");
+  std::vector<uint8_t> png;
+  std::string error;
+  std::string path = w.dataDir + "/Modique/TempImages202632_1000.png";
+  for (auto _ : state) {
+    eng::PixelImage img = w.screen.Capture();
+    modique::capture::EncodePng(img, &png, &error);
+    modique::capture::ReplaceFile(path, png, &error);
+  }
+}
+BENCHMARK(BM_CaptureGrabEncodeWrite)->Unit(benchmark::kMillisecond);
+
+// The capture-and-share path in a main loop paced at 60 Hz: the longest frame while captures
+// run (the stall the player could see) and the time from the request to the share sheet.
+void BM_CaptureInGameLoop(benchmark::State& state) {
+  capture_fakes::CaptureScreen s("bench-loop");
+  const auto tick = std::chrono::microseconds(16667);
   double longestFrame = 0, totalMs = 0;
   int captures = 0;
   for (auto _ : state) {
     size_t before = s.world.phone.shares.size();
     auto start = Clock::now();
     s.gs->TakeScreenShot();
+    auto next = Clock::now();
     while (s.world.phone.shares.size() == before) {
       auto f0 = Clock::now();
       s.world.engine->Frame(1.0 / 60);
       longestFrame = std::max(longestFrame, Ms(Clock::now() - f0));
-      std::this_thread::yield();
+      next += tick;
+      std::this_thread::sleep_until(next);
     }
     totalMs += Ms(Clock::now() - start);
     ++captures;
     s.world.clock.AdvanceMs(1000);  // a new stamp, a new file
   }
   state.counters["longest_frame_ms"] = longestFrame;
-  state.counters["request_to_file_ms"] = captures ? totalMs / captures : 0;
+  state.counters["request_to_share_ms"] = captures ? totalMs / captures : 0;
 }
-BENCHMARK(BM_CaptureRequestToFile)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureInGameLoop)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

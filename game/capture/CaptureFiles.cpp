@@ -222,6 +222,8 @@ eng::Picture LoadPngPicture(const std::string& path, std::string* error) {
 
 struct PngTask::State {
   std::mutex mu;
+  std::condition_variable cv;
+  bool posted = false;
   eng::Engine* engine = nullptr;  // cleared when the task goes: nothing is posted after that
   bool done = false;              // main loop only
   Result result;                  // written by the worker before the post
@@ -247,9 +249,12 @@ PngTask::PngTask(eng::Engine& engine, eng::PixelImage image, std::string filePat
       }
     }
     std::lock_guard<std::mutex> lock(st->mu);
-    if (!st->engine) return;
-    st->result = std::move(r);
-    st->engine->Post([st] { st->done = true; });
+    if (st->engine) {
+      st->result = std::move(r);
+      st->engine->Post([st] { st->done = true; });
+    }
+    st->posted = true;
+    st->cv.notify_all();
   }).detach();
 }
 
@@ -261,5 +266,17 @@ PngTask::~PngTask() {
 bool PngTask::done() const { return st_->done; }
 
 const PngTask::Result& PngTask::result() const { return st_->result; }
+
+void PngTask::WaitPosted() {
+  std::unique_lock<std::mutex> lock(st_->mu);
+  st_->cv.wait(lock, [this] { return st_->posted; });
+}
+
+eng::Routine AwaitPng(PngTask& task) {
+  co_await eng::WaitRealtime(kPngSettleSeconds);
+  task.WaitPosted();
+  co_await eng::NextFrame();  // posted tasks run at the start of the frame
+  if (!task.done()) co_await eng::WaitUntil([&task] { return task.done(); });
+}
 
 }  // namespace modique::capture

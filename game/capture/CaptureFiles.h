@@ -2,6 +2,7 @@
 // Capture files: names, PNG encoding and decoding, safe writes, and the worker that encodes
 // a grabbed screen off the main loop.
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 
 #include "engine/clock.h"
 #include "engine/math.h"
+#include "engine/routine.h"
 #include "engine/services.h"
 
 namespace eng {
@@ -47,7 +49,9 @@ bool ReadBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string
 
 // One grabbed screen encoded (and optionally written, then read back) on a worker thread; the
 // result is handed to the main loop through Engine::Post. Destroying the task before then
-// drops the result, so its owner may go at any time.
+// drops the result, so its owner may go at any time. Await it with AwaitPng: the result is
+// taken kPngSettleSeconds (real time) after the grab, on the frame after, whatever the speed
+// of the machine, so a run on simulated time is the same every time.
 class PngTask {
  public:
   struct Result {
@@ -65,11 +69,18 @@ class PngTask {
 
   bool done() const;               // main loop only
   const Result& result() const;    // valid once done
+  // Blocks until the worker has posted its result (at once when it already has).
+  void WaitPosted();
 
  private:
   struct State;
   std::shared_ptr<State> st_;
 };
+
+// Long enough for a 1080 x 1920 encode here, so the main loop almost never waits for it.
+inline constexpr double kPngSettleSeconds = 0.1;
+// Resumes once the task is done: after kPngSettleSeconds, then one frame for the post.
+eng::Routine AwaitPng(PngTask& task);
 
 // Decodes the PNG at `path` fully; a runtime picture naming it, or none for an empty path, a
 // missing file or bytes that are no PNG. Safe on any thread.

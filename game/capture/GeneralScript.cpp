@@ -53,7 +53,7 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (show) show->SetActive(false);
 
   capture::PngTask task(engine(), std::move(texture), path, then == Then::Preview);
-  co_await eng::WaitUntil([&task] { return task.done(); });
+  co_await capture::AwaitPng(task);
   const auto& r = task.result();
   if (!r.ok) {
     eng::LogLine("Capture not saved: ", r.error);
@@ -99,7 +99,7 @@ eng::Routine DiagnosticRoutine(eng::Engine& engine) {
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
   capture::PngTask task(engine, engine.screen().Capture(), path, false);
-  co_await eng::WaitUntil([&task] { return task.done(); });
+  co_await capture::AwaitPng(task);
   if (!task.result().ok) {
     eng::LogLine("Capture not saved: ", task.result().error);
     engine.phone().Toast(capture::kNotSavedToast, 3.5f);

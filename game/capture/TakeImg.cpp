@@ -53,7 +53,7 @@ eng::Routine TakeImg::CaptureRoutine() {
   std::string name = capture::GalleryFileName(engine().clock().NowLocal());
 
   capture::PngTask task(engine(), std::move(texture), "", false);
-  co_await eng::WaitUntil([&task] { return task.done(); });
+  co_await capture::AwaitPng(task);
   std::string error = task.result().error;
   std::string saved;
   if (task.result().ok)

@@ -1,12 +1,17 @@
 // Registration of the capture subsystem's component types.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "capture/CaptureFiles.h"
 #include "capture/GeneralScript.h"
 #include "capture/ShareScreenButton.h"
 #include "capture/TakeImg.h"
 #include "engine/automation/world.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/registry.h"
 #include "game.h"
 
@@ -14,17 +19,60 @@ namespace modique {
 
 namespace {
 
-// "capture-folder blocked": a plain file takes the place of the capture folder "Modique", so
-// the next capture cannot be written (the folder-not-writable case, even for root).
+// "capture-folder blocked [FOLDER]": a plain file takes the place of FOLDER under the data
+// folder (default "Modique", the capture folder), so the next capture written there fails:
+// the folder-not-writable case, even for root.
 std::string CaptureFolderCommand(eng::Engine* engine, const std::vector<std::string>& args) {
-  if (args.size() != 1 || args[0] != "blocked") return "expected: capture-folder blocked";
+  if (args.empty() || args.size() > 2 || args[0] != "blocked")
+    return "expected: capture-folder blocked [FOLDER]";
   if (!engine) return "capture-folder needs the game running (after the first wait)";
   namespace fs = std::filesystem;
-  fs::path folder = fs::path(engine->dataDir()) / "Modique";
+  fs::path folder = fs::path(engine->dataDir()) / (args.size() == 2 ? args[1] : "Modique");
   std::error_code ec;
   fs::remove_all(folder, ec);
+  fs::create_directories(folder.parent_path(), ec);
   std::ofstream(folder) << "not a folder\n";
   return fs::is_regular_file(folder, ec) ? std::string() : "could not block " + folder.string();
+}
+
+// "capture-files FOLDER COUNT [WIDTH HEIGHT]": FOLDER (under the data folder) holds COUNT PNG
+// files, each a picture of WIDTH x HEIGHT when given. A missing folder holds none.
+std::string CaptureFilesCommand(eng::Engine* engine, const std::vector<std::string>& args) {
+  if (args.size() != 2 && args.size() != 4) return "expected: capture-files FOLDER COUNT [W H]";
+  if (!engine) return "capture-files needs the game running (after the first wait)";
+  namespace fs = std::filesystem;
+  int want = 0, w = 0, h = 0;
+  try {
+    want = std::stoi(args[1]);
+    if (args.size() == 4) {
+      w = std::stoi(args[2]);
+      h = std::stoi(args[3]);
+    }
+  } catch (const std::exception&) {
+    return "expected numbers: capture-files FOLDER COUNT [W H]";
+  }
+  fs::path folder = fs::path(engine->dataDir()) / args[0];
+  std::error_code ec;
+  int found = 0;
+  if (fs::is_directory(folder, ec)) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (entry.path().extension() != ".png") continue;
+      ++found;
+      if (args.size() != 4) continue;
+      std::vector<uint8_t> bytes;
+      eng::PixelImage img;
+      std::string error;
+      if (!capture::ReadBytes(entry.path().string(), &bytes, &error) ||
+          !capture::DecodePng(bytes, &img, &error))
+        return entry.path().string() + ": " + error;
+      if (img.width != w || img.height != h)
+        return eng::Str(entry.path().string(), ": ", img.width, " x ", img.height, ", expected ",
+                        w, " x ", h);
+    }
+  }
+  if (found != want)
+    return eng::Str(folder.string(), ": ", found, " PNG files, expected ", want);
+  return {};
 }
 
 }  // namespace
@@ -57,6 +105,7 @@ void RegisterCaptureTypes() {
       .Method("ShareScreenShot", &ShareScreenButton::ShareScreenShot);
 
   eng::RegisterWorldCommand("capture-folder", CaptureFolderCommand);
+  eng::RegisterWorldCommand("capture-files", CaptureFilesCommand);
 }
 
 // The instance slot clears itself with its component; nothing else of the capture outlives a
