@@ -1,10 +1,61 @@
-// Registration of the services subsystem's component types.
+// Registration of the services subsystem's component types and the script commands that set
+// up the world around them.
+#include "engine/automation/world.h"
+#include "engine/engine.h"
 #include "game.h"
+#include "services/AdService.h"
+#include "services/AnalyticsService.h"
+#include "services/ConsentService.h"
+#include "services/LocalAdNetwork.h"
+#include "services/RewardedAdButton.h"
 
 namespace modique {
 
-void RegisterServicesTypes() {}
-void ResetServicesState() {}
+namespace {
 
+std::string ConsentCommand(eng::Engine* engine, const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args[0] == "yes" || args[0] == "no")) {
+    ConsentService::SetWorldAnswer(engine, args[0] == "yes");
+    return {};
+  }
+  // "consent device ID": this device's hashed id (a test device sees the consent form).
+  if (args.size() == 2 && args[0] == "device") {
+    ConsentService::SetWorldDeviceHashedId(args[1]);
+    return {};
+  }
+  return "expected: consent yes|no, or consent device ID";
+}
+
+std::string AdsCommand(eng::Engine* engine, const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "fill" && (args[1] == "yes" || args[1] == "no")) {
+    LocalAdNetwork::SetFill(args[1] == "yes");
+    return {};
+  }
+  if (args.size() == 2 && args[0] == "watch" && (args[1] == "full" || args[1] == "abandon")) {
+    LocalAdNetwork::SetWatchFull(args[1] == "full");
+    return {};
+  }
+  if (args.size() == 1 && args[0] == "close") {
+    auto* net = LocalAdNetwork::instance.get();
+    if (!engine || !net || &net->engine() != engine) return "no ad network running";
+    if (!net->CloseAd()) return "no ad on screen";
+    return {};
+  }
+  return "expected: ads fill yes|no, ads watch full|abandon, or ads close";
+}
+
+}  // namespace
+
+void RegisterServicesTypes() {
+  AdService::Register();
+  AnalyticsService::Register();
+  ConsentService::Register();
+  LocalAdNetwork::Register();
+  RewardedAdButton::Register();
+  eng::RegisterWorldCommand("consent", ConsentCommand);
+  eng::RegisterWorldCommand("ads", AdsCommand);
+}
+
+void ResetServicesState() { AdService::ResetRunState(); }
 
 }  // namespace modique

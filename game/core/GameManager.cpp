@@ -1,0 +1,48 @@
+#include "core/GameManager.h"
+
+#include "engine/registry.h"
+
+namespace modique {
+
+std::unique_ptr<GameManager>& GameManager::Slot() {
+  static std::unique_ptr<GameManager> instance;
+  return instance;
+}
+
+GameManager& GameManager::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot.reset(new GameManager());
+  return *slot;
+}
+
+void GameManager::Reset() { Slot().reset(); }
+
+namespace {
+template <class V>
+void AddField(const char* name, V GameManager::*member) {
+  eng::Registry::Get().AddStatic("GameManager", name, [member]() -> eng::FieldValue {
+    return eng::detail::ToFieldValue(GameManager::Instance().*member);
+  });
+}
+}  // namespace
+
+void GameManager::RegisterStatics() {
+  AddField("ScenetoLoad", &GameManager::ScenetoLoad);
+  AddField("FreeMode", &GameManager::FreeMode);
+  AddField("WhichGamePlay", &GameManager::WhichGamePlay);
+  AddField("eventGamePlayBack", &GameManager::eventGamePlayBack);
+  AddField("GamePayBack", &GameManager::GamePayBack);
+  AddField("Scoring", &GameManager::Scoring);
+  AddField("SubmitIsTrue", &GameManager::SubmitIsTrue);
+  AddField("DescriptionBool", &GameManager::DescriptionBool);
+  AddField("BgCounter", &GameManager::BgCounter);
+  AddField("PopOnHandler", &GameManager::PopOnHandler);
+  AddField("SoundOn", &GameManager::SoundOn);
+  AddField("RightCounter", &GameManager::RightCounter);
+  AddField("LeftCounter", &GameManager::LeftCounter);
+  AddField("PhotoNo", &GameManager::PhotoNo);
+  AddField("SpecialOffercount", &GameManager::SpecialOffercount);
+  AddField("is_old_position", &GameManager::is_old_position);
+}
+
+}  // namespace modique

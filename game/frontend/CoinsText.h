@@ -1,0 +1,22 @@
+#pragma once
+// A coin counter: the Text on its object shows "TotalCoins" in `format`, refreshed every frame.
+
+#include <string>
+
+#include "engine/scene.h"
+
+namespace modique {
+
+class CoinsText : public eng::Component {
+ public:
+  std::string format = "{0:00}";
+  std::string key = "TotalCoins";
+
+  void Start() override { Refresh(); }
+  void Update() override;
+  void Refresh();
+
+  static void Register();
+};
+
+}  // namespace modique

@@ -1,0 +1,37 @@
+#include "frontend/Dont_Destroy.h"
+
+#include <vector>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/registry.h"
+
+namespace modique {
+
+void Dont_Destroy::Start() {
+  if (eng::Scene* s = scene()) {
+    std::vector<eng::SceneObject*> cams;
+    s->FindByTag("MainCamera", &cams);
+    worldCamera = cams.empty() ? nullptr : cams.front();
+  }
+}
+
+void Dont_Destroy::Order(int order) {
+  eng::SceneObject* target = canvas ? canvas : object();
+  auto* d = target->GetComponent<eng::DrawOrder>();
+  if (!d) d = target->AddComponent<eng::DrawOrder>();
+  d->order = order;
+}
+
+void Dont_Destroy::SetOrder() { Order(200); }
+void Dont_Destroy::SetOrderAfter() { Order(5); }
+
+void Dont_Destroy::Register() {
+  eng::Register<Dont_Destroy>("Dont_Destroy")
+      .Field("canvas", &Dont_Destroy::canvas)
+      .Field("worldCamera", &Dont_Destroy::worldCamera)
+      .Method("SetOrder", &Dont_Destroy::SetOrder)
+      .Method("SetOrderAfter", &Dont_Destroy::SetOrderAfter);
+}
+
+}  // namespace modique

@@ -1,0 +1,24 @@
+#pragma once
+// Canvas ordering for screens whose interface must sit above or below other layers. There are
+// no cameras in this engine: the camera the canvas would follow is only looked up and kept.
+
+#include "engine/scene.h"
+
+namespace modique {
+
+class Dont_Destroy : public eng::Component {
+ public:
+  eng::SceneObject* canvas = nullptr;       // its DrawOrder is changed
+  eng::SceneObject* worldCamera = nullptr;  // the object tagged "MainCamera", if any
+
+  void Start() override;
+  void SetOrder();       // order 200
+  void SetOrderAfter();  // order 5
+
+  static void Register();
+
+ private:
+  void Order(int order);
+};
+
+}  // namespace modique

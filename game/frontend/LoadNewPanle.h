@@ -1,0 +1,22 @@
+#pragma once
+// Delayed panel swap: restores the old panel and hides the new one 1.5 s after the call.
+
+#include "engine/routine.h"
+#include "engine/scene.h"
+
+namespace modique {
+
+class LoadNewPanle : public eng::Component {
+ public:
+  eng::SceneObject* OldCanvse = nullptr;
+  eng::SceneObject* NewCanvse = nullptr;
+
+  void ShowOldCanvse();
+
+  static void Register();
+
+ private:
+  eng::Routine SwapLater();
+};
+
+}  // namespace modique

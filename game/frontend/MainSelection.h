@@ -1,0 +1,21 @@
+#pragma once
+// The mode hub's controller and its class-wide fields. EventNo is the chosen event of the
+// current free-mode level (0 = none); Instance is the live hub.
+
+#include "engine/instance.h"
+#include "engine/scene.h"
+
+namespace modique {
+
+class MainSelection : public eng::Component {
+ public:
+  static int EventNo;
+  static eng::InstanceSlot<MainSelection> Instance;
+
+  void Awake() override;
+
+  static void Register();
+  static void ResetRunState();
+};
+
+}  // namespace modique

@@ -1,0 +1,41 @@
+#include "frontend/SendNotificationScript.h"
+
+#include "core/GameComponent.h"
+#include "core/keys.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+
+namespace modique {
+
+void SendNotificationScript::Awake() {
+  // Nothing to set up on the desktop service; pending reminders are left as they are.
+}
+
+void SendNotificationScript::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus) return;
+  if (store(*this).ReadInt(keys::NotificationSent) != 0) return;
+  store(*this).WriteInt(keys::NotificationSent, 1);
+  int id = 1;
+  for (eng::SceneObject* o : Data) {
+    auto* n = o ? o->GetComponent<NotificationData>() : nullptr;
+    if (!n) continue;
+    engine().phone().ScheduleNotification(id++, n->Title, n->Discription, n->DelaySeconds());
+  }
+}
+
+void NotificationData::Register() {
+  eng::Register<NotificationData>("NotificationData")
+      .Field("Title", &NotificationData::Title)
+      .Field("Discription", &NotificationData::Discription)
+      .Field("Hours", &NotificationData::Hours)
+      .Field("Minutes", &NotificationData::Minutes)
+      .Field("Seconds", &NotificationData::Seconds);
+}
+
+void SendNotificationScript::Register() {
+  eng::Register<SendNotificationScript>("SendNotificationScript")
+      .Field("Data", &SendNotificationScript::Data);
+}
+
+}  // namespace modique

@@ -1,0 +1,67 @@
+#include "frontend/Splashoading.h"
+
+#include "core/GameComponent.h"
+#include "core/keys.h"
+#include "core/scenes.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "services/AdService.h"
+
+namespace modique {
+
+eng::InstanceSlot<Splashoading> Splashoading::intance;
+
+void Splashoading::Awake() { intance = this; }
+
+void Splashoading::Start() {
+  store(*this).WriteInt(keys::GameLaunch, 1);
+  engine().phone().SetSleepPrevention(true);
+  engine().multiTouch = false;
+  engine().phone().SetMultiTouch(false);
+  intance = this;
+  StartCoroutine(HideBannerLater());
+  const std::string scene = engine().activeSceneName();
+  if (scene == scenes::Loading || scene == scenes::Loading2) isOK = false;
+}
+
+eng::Routine Splashoading::HideBannerLater() {
+  co_await eng::Wait(2);
+  HideBan();
+}
+
+void Splashoading::HideBan() {
+  if (auto* ads = AdService::Get()) ads->HideBanner();
+}
+
+void Splashoading::Update() {
+  if (!isOK) return;
+  auto* image = Bar ? Bar->GetComponent<eng::Image>() : nullptr;
+  if (image && image->fillAmount < 1) {
+    image->fillAmount += 0.008f;
+    return;
+  }
+  isOK = false;
+  if (loadStarted_) return;
+  loadStarted_ = true;
+  const bool eventFlow = store(*this).ReadInt(keys::GameLaunch) != 0;
+  engine().LoadSceneAsync(eventFlow ? scenes::EventSelection : scenes::MainSelection);
+}
+
+void Splashoading::LoadingFill() { StartCoroutine(StartBarLater()); }
+
+eng::Routine Splashoading::StartBarLater() {
+  co_await eng::Wait(1.2);
+  isOK = true;
+}
+
+void Splashoading::Register() {
+  eng::Register<Splashoading>("Splashoading")
+      .Field("Bar", &Splashoading::Bar)
+      .Field("isOK", &Splashoading::isOK)
+      .Method("LoadingFill", &Splashoading::LoadingFill)
+      .Method("HideBan", &Splashoading::HideBan);
+}
+
+}  // namespace modique

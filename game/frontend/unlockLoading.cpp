@@ -1,0 +1,16 @@
+#include "frontend/unlockLoading.h"
+
+#include "engine/components.h"
+#include "engine/registry.h"
+
+namespace modique {
+
+void unlockLoading::Adeffect() {
+  if (auto* animator = GetComponent<eng::Animator>()) animator->playing = false;
+}
+
+void unlockLoading::Register() {
+  eng::Register<unlockLoading>("unlockLoading").Method("Adeffect", &unlockLoading::Adeffect);
+}
+
+}  // namespace modique

@@ -1,0 +1,240 @@
+#include "services/LocalAdNetwork.h"
+
+#include <cmath>
+
+#include "core/Config.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+
+namespace modique {
+
+eng::InstanceSlot<LocalAdNetwork> LocalAdNetwork::instance;
+
+namespace {
+struct World {
+  bool fill = true;
+  bool watchFull = true;
+};
+World& world() {
+  static World w;
+  return w;
+}
+void Show(eng::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void LocalAdNetwork::SetFill(bool fill) {
+  bool restored = fill && !world().fill;
+  world().fill = fill;
+  if (restored && instance) instance->Report(instance->listener.fillRestored);
+}
+bool LocalAdNetwork::Fill() { return world().fill; }
+void LocalAdNetwork::SetWatchFull(bool full) { world().watchFull = full; }
+bool LocalAdNetwork::WatchFull() { return world().watchFull; }
+void LocalAdNetwork::ResetWorld() { world() = World{}; }
+
+void LocalAdNetwork::Awake() {
+  if (instance && instance.get() != this) {
+    object()->Destroy();
+    return;
+  }
+  instance = this;
+  latencySeconds = static_cast<float>(config::Number(engine(), "adLatencySeconds", latencySeconds));
+  rewardedSeconds = static_cast<int>(config::Number(engine(), "rewardedVideoSeconds", rewardedSeconds));
+  Show(BannerPanel, false);
+  Show(InterstitialPanel, false);
+  Show(RewardedPanel, false);
+}
+
+void LocalAdNetwork::Report(const std::function<void()>& fn) {
+  if (!fn) return;
+  LocalAdNetwork* self = this;
+  engine().Post([self, fn] {
+    if (instance.get() == self) fn();
+  });
+}
+
+void LocalAdNetwork::Report(const std::function<void(const std::string&)>& fn,
+                            const std::string& error) {
+  if (!fn) return;
+  LocalAdNetwork* self = this;
+  engine().Post([self, fn, error] {
+    if (instance.get() == self) fn(error);
+  });
+}
+
+eng::Routine LocalAdNetwork::LoadAfterLatency(Unit unit) {
+  co_await eng::WaitRealtime(latencySeconds);
+  std::string error;
+  if (!engine().phone().NetworkReachable()) error = "No network";
+  else if (!Fill()) error = "No fill";
+  switch (unit) {
+    case Unit::Banner:
+      bannerLoading_ = false;
+      if (error.empty()) {
+        bannerLoaded_ = true;
+        Report(listener.bannerLoaded);
+      } else {
+        Report(listener.bannerFailed, error);
+      }
+      break;
+    case Unit::Interstitial:
+      interstitialLoading_ = false;
+      if (error.empty()) {
+        interstitialLoaded_ = true;
+        Report(listener.interstitialLoaded);
+      } else {
+        Report(listener.interstitialFailed, error);
+      }
+      break;
+    case Unit::Rewarded:
+      rewardedLoading_ = false;
+      if (error.empty()) {
+        rewardedLoaded_ = true;
+        Report(listener.rewardedLoaded);
+      } else {
+        Report(listener.rewardedFailed, error);
+      }
+      break;
+  }
+}
+
+// ---- banner ----
+
+void LocalAdNetwork::LoadBanner() {
+  if (bannerLoaded_ || bannerLoading_) return;
+  bannerLoading_ = true;
+  StartCoroutine(LoadAfterLatency(Unit::Banner));
+}
+
+void LocalAdNetwork::DisplayBanner() {
+  if (bannerLoaded_) Show(BannerPanel, true);
+}
+
+void LocalAdNetwork::HideBanner() { Show(BannerPanel, false); }
+
+void LocalAdNetwork::DestroyBanner() {
+  Show(BannerPanel, false);
+  bannerLoaded_ = false;
+}
+
+bool LocalAdNetwork::BannerShown() const { return BannerPanel && BannerPanel->activeSelf(); }
+
+// ---- interstitial ----
+
+void LocalAdNetwork::LoadInterstitial() {
+  if (interstitialLoaded_ || interstitialLoading_) return;
+  interstitialLoading_ = true;
+  StartCoroutine(LoadAfterLatency(Unit::Interstitial));
+}
+
+bool LocalAdNetwork::InterstitialReady() const { return interstitialLoaded_ && Fill(); }
+
+void LocalAdNetwork::ShowInterstitial() {
+  if (!InterstitialReady()) {
+    Report(listener.interstitialFailed, "Interstitial not ready");
+    return;
+  }
+  if (onScreen_ != OnScreen::None) {
+    Report(listener.interstitialFailed, "Another ad is on screen");
+    return;
+  }
+  interstitialLoaded_ = false;
+  onScreen_ = OnScreen::Interstitial;
+  Show(InterstitialPanel, true);
+  Report(listener.interstitialShown);
+}
+
+// ---- rewarded ----
+
+void LocalAdNetwork::LoadRewarded() {
+  if (rewardedLoaded_ || rewardedLoading_) return;
+  rewardedLoading_ = true;
+  StartCoroutine(LoadAfterLatency(Unit::Rewarded));
+}
+
+bool LocalAdNetwork::RewardedReady() const { return rewardedLoaded_ && Fill(); }
+
+void LocalAdNetwork::ShowRewarded() {
+  if (!RewardedReady()) {
+    Report(listener.rewardedFailed, "Rewarded video not ready");
+    return;
+  }
+  if (onScreen_ != OnScreen::None) {
+    Report(listener.rewardedFailed, "Another ad is on screen");
+    return;
+  }
+  rewardedLoaded_ = false;
+  onScreen_ = OnScreen::Rewarded;
+  Show(RewardedPanel, true);
+  video_ = StartCoroutine(PlayVideo(++session_));
+  Report(listener.rewardedShown);
+}
+
+eng::Routine LocalAdNetwork::PlayVideo(uint64_t session) {
+  const double start = engine().time().unscaledTime;
+  eng::Text* label = RewardedCountdown ? RewardedCountdown->GetComponent<eng::Text>() : nullptr;
+  while (session == session_ && onScreen_ == OnScreen::Rewarded) {
+    double elapsed = engine().time().unscaledTime - start;
+    if (!WatchFull() && elapsed >= abandonAfterSeconds) {
+      video_ = 0;
+      FinishRewarded(false);
+      co_return;
+    }
+    if (elapsed >= rewardedSeconds) {
+      video_ = 0;
+      FinishRewarded(true);
+      co_return;
+    }
+    if (label) {
+      int left = static_cast<int>(std::ceil(rewardedSeconds - elapsed));
+      label->text = eng::Str("Reward in ", left, "s");
+    }
+    co_await eng::NextFrame();
+  }
+}
+
+void LocalAdNetwork::FinishRewarded(bool earned) {
+  if (onScreen_ != OnScreen::Rewarded) return;
+  onScreen_ = OnScreen::None;
+  if (video_) {
+    StopCoroutine(video_);
+    video_ = 0;
+  }
+  Show(RewardedPanel, false);
+  if (earned) Report(listener.rewardEarned);
+  Report(listener.rewardedClosed);
+}
+
+bool LocalAdNetwork::CloseAd() {
+  switch (onScreen_) {
+    case OnScreen::Interstitial:
+      onScreen_ = OnScreen::None;
+      Show(InterstitialPanel, false);
+      Report(listener.interstitialClosed);
+      return true;
+    case OnScreen::Rewarded:
+      FinishRewarded(false);
+      return true;
+    case OnScreen::None:
+      break;
+  }
+  return false;
+}
+
+void LocalAdNetwork::Register() {
+  eng::Register<LocalAdNetwork>("LocalAdNetwork")
+      .Field("BannerPanel", &LocalAdNetwork::BannerPanel)
+      .Field("InterstitialPanel", &LocalAdNetwork::InterstitialPanel)
+      .Field("RewardedPanel", &LocalAdNetwork::RewardedPanel)
+      .Field("RewardedCountdown", &LocalAdNetwork::RewardedCountdown)
+      .Field("latencySeconds", &LocalAdNetwork::latencySeconds)
+      .Field("rewardedSeconds", &LocalAdNetwork::rewardedSeconds)
+      .Field("abandonAfterSeconds", &LocalAdNetwork::abandonAfterSeconds)
+      .Method("CloseAd", &LocalAdNetwork::CloseButton);
+}
+
+}  // namespace modique

@@ -1,0 +1,98 @@
+#pragma once
+// The local ad network that stands in for the ad SDKs: it serves house ads — a banner at the
+// top, an interstitial and a rewarded video as full-screen panels with a close button (the
+// rewarded one counts down). Fill, latency and how a video is watched are world settings that
+// scripts set ("ads fill no", "ads watch abandon"). Every report to its listener is posted to
+// the main loop, as an SDK's callbacks would be dispatched.
+
+#include <functional>
+#include <string>
+
+#include "engine/instance.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+
+namespace modique {
+
+class LocalAdNetwork : public eng::Component {
+ public:
+  eng::SceneObject* BannerPanel = nullptr;
+  eng::SceneObject* InterstitialPanel = nullptr;
+  eng::SceneObject* RewardedPanel = nullptr;
+  eng::SceneObject* RewardedCountdown = nullptr;  // text on the rewarded panel
+  float latencySeconds = 0.3f;  // load round trip (real time); config "adLatencySeconds"
+  int rewardedSeconds = 5;      // length of a rewarded video; config "rewardedVideoSeconds"
+  float abandonAfterSeconds = 1;  // when the viewer closes early ("ads watch abandon")
+
+  struct Listener {
+    std::function<void()> bannerLoaded;
+    std::function<void(const std::string&)> bannerFailed;
+    std::function<void()> interstitialLoaded;
+    std::function<void(const std::string&)> interstitialFailed;
+    std::function<void()> interstitialShown;
+    std::function<void()> interstitialClosed;
+    std::function<void()> rewardedLoaded;
+    std::function<void(const std::string&)> rewardedFailed;
+    std::function<void()> rewardedShown;
+    std::function<void()> rewardEarned;  // once per watched video
+    std::function<void()> rewardedClosed;
+    std::function<void()> fillRestored;  // the world has ads again
+  };
+  Listener listener;
+
+  static eng::InstanceSlot<LocalAdNetwork> instance;
+
+  void Awake() override;
+
+  void LoadBanner();
+  bool BannerLoaded() const { return bannerLoaded_; }
+  void DisplayBanner();
+  void HideBanner();
+  void DestroyBanner();
+  bool BannerShown() const;
+
+  void LoadInterstitial();
+  bool InterstitialReady() const;
+  void ShowInterstitial();
+
+  void LoadRewarded();
+  bool RewardedReady() const;
+  void ShowRewarded();
+
+  // What the full-screen panels show.
+  enum class OnScreen { None, Interstitial, Rewarded };
+  OnScreen onScreen() const { return onScreen_; }
+  // The close button of whichever full-screen ad is up (a rewarded video closed before its
+  // end pays nothing). False when no ad is on screen.
+  bool CloseAd();
+  void CloseButton() { CloseAd(); }
+
+  // ---- world settings ----
+  static void SetFill(bool fill);
+  static bool Fill();
+  static void SetWatchFull(bool full);
+  static bool WatchFull();
+  static void ResetWorld();
+
+  static void Register();
+
+ private:
+  enum class Unit { Banner, Interstitial, Rewarded };
+  eng::Routine LoadAfterLatency(Unit unit);
+  eng::Routine PlayVideo(uint64_t session);
+  void Report(const std::function<void()>& fn);
+  void Report(const std::function<void(const std::string&)>& fn, const std::string& error);
+  void FinishRewarded(bool earned);
+
+  bool bannerLoaded_ = false;
+  bool bannerLoading_ = false;
+  bool interstitialLoaded_ = false;
+  bool interstitialLoading_ = false;
+  bool rewardedLoaded_ = false;
+  bool rewardedLoading_ = false;
+  OnScreen onScreen_ = OnScreen::None;
+  uint64_t session_ = 0;
+  eng::RoutineId video_ = 0;
+};
+
+}  // namespace modique
