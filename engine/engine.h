@@ -213,6 +213,32 @@ class Engine {
   SceneObject* pressed_ = nullptr;
   bool pointerWasDown_ = false;
   std::set<std::pair<SceneObject*, SceneObject*>> overlaps_;
+
+  // Frame-loop state.
+  struct PointerEvent {
+    enum Kind { Down, Move, Up } kind = Down;
+    Vec2 point;
+  };
+  std::vector<PointerEvent> pointerEvents_;
+  std::vector<SceneObject*> destroyQueue_;
+  std::unique_ptr<Scene> asyncScene_;  // built, waiting for allowActivation
+  int asyncFrames_ = 0;
+  SceneObject* pressButton_ = nullptr;   // Button object under the press
+  SceneObject* pressHandler_ = nullptr;  // PointerHandler object under the press
+  SceneObject* dragScroll_ = nullptr;    // ScrollView object the press may drag
+  Vec2 pressStart_, pressLast_;
+  bool scrolling_ = false;
+  bool IsLive(const Scene* s) const;
+  void RefreshEnabled(SceneObject* root);
+  void WakeRoots(const std::vector<SceneObject*>& roots);
+  void DestroyTree(SceneObject* root);
+  void TeardownScene(Scene& scene);
+  void ForgetObjects(const std::set<const SceneObject*>& gone);
+  void ObjectGone(SceneObject* o);  // routines, tweens, input state, overlaps
+  void ComponentGone(Component* c);  // routines and instance slots
+  void ActivateScene(std::unique_ptr<Scene> scene);
+  void HandlePointer(const PointerEvent& e);
+  void DrawSequence(std::vector<const SceneObject*>* out) const;
   friend class Component;
   friend class SceneObject;
 };
