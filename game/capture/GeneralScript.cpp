@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "capture/CaptureFiles.h"
+#include "core/Config.h"
+#include "services/AdService.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -13,9 +15,8 @@ eng::InstanceSlot<GeneralScript> GeneralScript::instance;
 bool GeneralScript::logHandlerInstalled = false;
 
 std::string ShareText(eng::Engine& engine) {
-  const auto& c = engine.config();
-  auto it = c.find("shareText");
-  return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (AdService* service = AdService::Get()) return service->shareText;
+  return config::Text(engine, "shareText");
 }
 
 void GeneralScript::Awake() {

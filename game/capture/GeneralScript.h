@@ -47,7 +47,7 @@ class GeneralScript : public eng::Component {
                           eng::SceneObject* objectToShowOnScreenShot);
   void TakeScreenShot() { TakeScreenShot(nullptr, nullptr); }
   void TakeAutoScreenShot() { TakeAutoScreenShot(nullptr, nullptr); }
-  // Share the file at FinalImagePath with the game's share text (config "shareText").
+  // Share the file at FinalImagePath with the game's share text.
   void ShareAutoImage();
   void ShareImage();
   // Hides the capture panel (its close button, on screens without their own handler).
@@ -70,7 +70,7 @@ class GeneralScript : public eng::Component {
   void ShowPreview(const eng::Picture& picture);
 };
 
-// The share text configured for the game (config "shareText"; empty when none).
+// The service object's share text (without one, the configuration's "shareText").
 std::string ShareText(eng::Engine& engine);
 
 }  // namespace modique

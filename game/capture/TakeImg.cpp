@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "capture/CaptureFiles.h"
+#include "core/keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -20,7 +21,7 @@ TakeImg::TakeImg(const TakeImg& other)
     : eng::Component(other), HideObjects(other.HideObjects), PermissionPopUp(other.PermissionPopUp) {}
 
 void TakeImg::CaptureScreenshot() {
-  if (engine().store().ReadInt("PermissionPopUpTrue", 0) == 0) {
+  if (engine().store().ReadInt(keys::PermissionPopUpTrue, 0) == 0) {
     if (PermissionPopUp) PermissionPopUp->SetActive(true);
     return;
   }
@@ -74,8 +75,8 @@ eng::Routine TakeImg::CaptureRoutine() {
 
 void TakeImg::GetPermission() {
   if (PermissionPopUp) PermissionPopUp->SetActive(false);
-  engine().store().WriteInt("PermissionPopUpTrue", 1);
-  engine().store().WriteInt("PermissionAccepted", 1);
+  engine().store().WriteInt(keys::PermissionPopUpTrue, 1);
+  engine().store().WriteInt(keys::PermissionAccepted, 1);
   CaptureScreenshot();
   if (engine().phone().HasStoragePermission()) {
     eng::LogLine(kGrantedLog);
@@ -93,8 +94,8 @@ void TakeImg::GetPermission() {
 
 void TakeImg::CancelPermission() {
   if (PermissionPopUp) PermissionPopUp->SetActive(false);
-  engine().store().WriteInt("PermissionAccepted", 0);
-  engine().store().WriteInt("PermissionPopUpTrue", 1);
+  engine().store().WriteInt(keys::PermissionAccepted, 0);
+  engine().store().WriteInt(keys::PermissionPopUpTrue, 1);
 }
 
 }  // namespace modique
