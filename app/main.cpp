@@ -1,1 +1,250 @@
-int main() { return 0; }
+// modique: the game in a window, headless under a script, or checking its content.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/automation/driver.h"
+#include "engine/automation/world.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "game.h"
+#include "platform/session.h"
+#include "platform/window.h"
+#include "test_probe.h"
+
+#if __has_include("catalogue/catalogue.h")
+#include "catalogue/catalogue.h"
+#define MODIQUE_HAS_CATALOGUE_CHECK 1
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kHelp =
+    "Usage: modique [OPTIONS]\n"
+    "\n"
+    "Plays Modique in a window, or headless on simulated time under a script.\n"
+    "\n"
+    "  --headless              no window and no sound; needs --script\n"
+    "  --script FILE|-         run the commands of FILE (or standard input, answering each)\n"
+    "  --data-dir DIR          folder of the settings store and every file the game writes\n"
+    "                          (created when missing; default: the user's data folder)\n"
+    "  --seed N                seed of the one random generator (default: from the clock)\n"
+    "  --clock YYYY-MM-DDTHH:MM:SS\n"
+    "                          local wall-clock time at start (headless: then moves only\n"
+    "                          with simulated time and clock commands)\n"
+    "  --config FILE           JSON values over the game's configuration\n"
+    "  --check-content         check every screen file and the catalogue; exit 1 on a fault\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 fine, 1 failed expectations or content faults, 2 the game could not start\n"
+    "or a script ended on an ERROR.\n";
+
+struct Flags {
+  bool headless = false;
+  bool checkContent = false;
+  std::string dataDir, configFile, script;
+  std::optional<uint64_t> seed;
+  std::optional<eng::DateTime> clock;
+};
+
+// False with *error on a bad command line; *exitNow set for --help / --version.
+bool ParseFlags(int argc, char** argv, Flags* f, std::string* error, bool* exitNow) {
+  std::vector<std::string> a(argv + 1, argv + argc);
+  for (size_t i = 0; i < a.size(); ++i) {
+    const std::string& k = a[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= a.size()) {
+        *error = k + " needs a value";
+        return false;
+      }
+      *out = a[++i];
+      return true;
+    };
+    std::string v;
+    if (k == "--help" || k == "-h") {
+      std::cout << kHelp;
+      *exitNow = true;
+      return true;
+    } else if (k == "--version") {
+      std::cout << "modique " << MODIQUE_VERSION << "\n";
+      *exitNow = true;
+      return true;
+    } else if (k == "--headless") {
+      f->headless = true;
+    } else if (k == "--check-content") {
+      f->checkContent = true;
+    } else if (k == "--data-dir") {
+      if (!value(&f->dataDir)) return false;
+    } else if (k == "--config") {
+      if (!value(&f->configFile)) return false;
+    } else if (k == "--script") {
+      if (!value(&f->script)) return false;
+    } else if (k == "--seed") {
+      if (!value(&v)) return false;
+      char* end = nullptr;
+      unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-') {
+        *error = "--seed needs a whole number, not " + v;
+        return false;
+      }
+      f->seed = n;
+    } else if (k == "--clock") {
+      if (!value(&v)) return false;
+      eng::DateTime t;
+      if (!eng::ParseIsoDateTime(v, &t)) {
+        *error = "--clock needs YYYY-MM-DDTHH:MM:SS, not " + v;
+        return false;
+      }
+      f->clock = t;
+    } else {
+      *error = "unknown option " + k + " (see --help)";
+      return false;
+    }
+  }
+  if (!f->script.empty()) f->headless = true;  // scripts always run on simulated time
+  if (f->headless && f->script.empty() && !f->checkContent) {
+    *error = "--headless needs --script FILE (or --script - for standard input)";
+    return false;
+  }
+  return true;
+}
+
+plat::GameHooks Hooks() {
+  plat::GameHooks h;
+  h.firstScreen = [] { return modique::FirstScreen(); };
+  h.resetRunState = [] { modique::ResetRunState(); };
+  h.installGenerators = [](eng::ScreenLoader& l, const std::string& dir) { modique::InstallGenerators(l, dir); };
+  return h;
+}
+
+std::string DefaultDataDir() {
+  char* p = SDL_GetPrefPath("", "Modique");
+  std::string dir = p ? p : "";
+  SDL_free(p);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir.empty() ? std::string("modique-data") : dir;
+}
+
+int CheckContent(const std::string& contentDir) {
+  plat::SessionOptions o;
+  o.headless = true;
+  o.contentDir = contentDir;
+  o.inMemoryStore = true;
+  plat::Session session(o, Hooks());
+  std::string error;
+  if (!session.Open(&error) || !session.LaunchEmpty(&error)) {
+    std::cerr << "modique: " << error << "\n";
+    return 2;
+  }
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(contentDir + "/screens", ec))
+    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> faults;
+  for (const auto& n : names) session.loader().Check(*session.engine(), n, &faults);
+#ifdef MODIQUE_HAS_CATALOGUE_CHECK
+  modique::CheckCatalogue(contentDir, &faults);
+#endif
+  for (const auto& f : faults) std::cout << f << "\n";
+  std::cout << names.size() << " screens checked, " << faults.size() << " fault(s)\n";
+  return faults.empty() ? 0 : 1;
+}
+
+void RegisterWorld(plat::Session& session) {
+  auto yesNo = [](const std::vector<std::string>& a, const char* yes, const char* no, bool* out) {
+    if (a.size() != 1 || (a[0] != yes && a[0] != no)) return false;
+    *out = a[0] == yes;
+    return true;
+  };
+  eng::RegisterWorldCommand("network", [&session, yesNo](eng::Engine*, const std::vector<std::string>& a) {
+    bool on;
+    if (!yesNo(a, "on", "off", &on)) return std::string("wrong words; usage: network on|off");
+    session.phone().SetNetwork(on);
+    return std::string();
+  });
+  eng::RegisterWorldCommand("permission", [&session, yesNo](eng::Engine*, const std::vector<std::string>& a) {
+    bool yes;
+    if (!yesNo(a, "yes", "no", &yes)) return std::string("wrong words; usage: permission yes|no");
+    session.phone().SetPermission(yes);
+    return std::string();
+  });
+}
+
+int RunScript(plat::Session& session, const std::string& script) {
+  eng::ScriptDriver driver(session, std::cout, std::cerr);
+  if (script == "-") return driver.Run(std::cin, true);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "modique: cannot read the script " << script << "\n";
+    std::cout << "0 passed, 0 failed\n";
+    return 2;
+  }
+  return driver.Run(in, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Flags flags;
+  std::string error;
+  bool exitNow = false;
+  if (!ParseFlags(argc, argv, &flags, &error, &exitNow)) {
+    std::cerr << "modique: " << error << "\n";
+    return 2;
+  }
+  if (exitNow) return 0;
+
+  eng::RegisterEngineTypes();
+  modique::RegisterGameTypes();
+  app::RegisterTestTypes();
+
+  const std::string contentDir = plat::FindContentDir();
+  if (!fs::is_directory(contentDir + "/screens")) {
+    std::cerr << "modique: no built content at " << contentDir
+              << " (build the project, or point MODIQUE_CONTENT at a content folder)\n";
+    return 2;
+  }
+  if (flags.checkContent) return CheckContent(contentDir);
+
+  if (!flags.headless) {
+    std::string why;
+    if (!plat::OpenVideo(&why)) {
+      std::cerr << "modique: no display to open a window on (" << why << ").\n"
+                << "To play without a window: modique --headless --script FILE\n";
+      return 2;
+    }
+  }
+
+  plat::SessionOptions o;
+  o.headless = flags.headless;
+  o.dataDir = flags.dataDir.empty() ? DefaultDataDir() : flags.dataDir;
+  o.contentDir = contentDir;
+  o.configFile = flags.configFile;
+  o.seed = flags.seed;
+  o.clockStart = flags.clock;
+  o.sound = !flags.headless;
+  int status = 0;
+  {
+    plat::Session session(o, Hooks());
+    if (!session.Open(&error)) {
+      std::cerr << "modique: " << error << "\n";
+      if (flags.headless) std::cout << "0 passed, 0 failed\n";
+      return 2;
+    }
+    RegisterWorld(session);
+    status = flags.headless ? RunScript(session, flags.script) : plat::RunWindow(session, {});
+  }
+  SDL_Quit();
+  return status;
+}

@@ -1,0 +1,822 @@
+#include "engine/automation/driver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <regex>
+#include <sstream>
+
+#include "engine/automation/world.h"
+#include "engine/clock.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/store.h"
+
+namespace eng {
+
+struct ScriptDriver::Outcome {
+  enum Kind { Done, Value, Held, Failed, Error } kind = Done;
+  std::string text;
+  static Outcome Ok() { return {}; }
+  static Outcome Val(std::string v) { return {Value, std::move(v)}; }
+  static Outcome Pass() { return {Held, {}}; }
+  static Outcome Fail(std::string why) { return {Failed, std::move(why)}; }
+  static Outcome Err(std::string why) { return {Error, std::move(why)}; }
+  static Outcome Check(bool held, std::string why) { return held ? Pass() : Fail(std::move(why)); }
+};
+
+namespace {
+
+using Outcome = ScriptDriver::Outcome;
+
+bool ParseDouble(const std::string& s, double* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(s.c_str(), &end);
+  if (*end != 0 || errno != 0 || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseInt(const std::string& s, long long* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (*end != 0 || errno != 0) return false;
+  *out = v;
+  return true;
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string FormatFloat(double v) {
+  std::ostringstream s;
+  s.precision(6);
+  s << v;
+  return s.str();
+}
+
+std::string FormatValue(const FieldValue& v) {
+  struct {
+    std::string operator()(std::monostate) const { return "null"; }
+    std::string operator()(bool b) const { return b ? "true" : "false"; }
+    std::string operator()(int i) const { return std::to_string(i); }
+    std::string operator()(float f) const { return FormatFloat(f); }
+    std::string operator()(const std::string& s) const { return s; }
+    std::string operator()(SceneObject* o) const { return o ? o->Path() : "null"; }
+  } visit;
+  return std::visit(visit, v);
+}
+
+// How a value reads in a message: texts quoted, the rest as written.
+std::string Shown(const FieldValue& v) {
+  if (auto* s = std::get_if<std::string>(&v)) return Quote(*s);
+  return FormatValue(v);
+}
+
+bool Matches(const FieldValue& v, const std::string& want) {
+  if (std::holds_alternative<std::monostate>(v)) return want == "null";
+  if (auto* b = std::get_if<bool>(&v)) return want == (*b ? "true" : "false");
+  if (auto* i = std::get_if<int>(&v)) {
+    double d;
+    return ParseDouble(want, &d) && d == *i;
+  }
+  if (auto* f = std::get_if<float>(&v)) {
+    double d;
+    return ParseDouble(want, &d) && std::fabs(d - *f) <= 1e-4 * std::max(1.0, std::fabs(d));
+  }
+  if (auto* s = std::get_if<std::string>(&v)) return *s == want;
+  if (auto* o = std::get_if<SceneObject*>(&v)) {
+    if (!*o) return want == "null";
+    return want == (*o)->name || want == (*o)->Path();
+  }
+  return false;
+}
+
+bool IsArrayKind(FieldKind k) {
+  switch (k) {
+    case FieldKind::ObjectArray: case FieldKind::PictureArray: case FieldKind::SoundArray:
+    case FieldKind::IntArray: case FieldKind::FloatArray: case FieldKind::TextArray:
+      return true;
+    default:
+      return false;
+  }
+}
+
+using FieldRef = ScriptDriver::FieldRef;
+
+bool ParseFieldRef(const std::string& s, FieldRef* out) {
+  static const std::regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\.([A-Za-z_][A-Za-z0-9_]*)(\[([0-9]+)\])?$)");
+  std::smatch m;
+  if (!std::regex_match(s, m, re)) return false;
+  out->type = m[1];
+  out->field = m[2];
+  out->index = m[4].matched ? std::atoi(m[4].str().c_str()) : -1;
+  return true;
+}
+
+bool IsFieldForm(const std::string& s, FieldRef* ref) {
+  return ParseFieldRef(s, ref) &&
+         (Registry::Get().Find(ref->type) || Registry::Get().FindStatic(ref->type, ref->field));
+}
+
+std::string TypeName(const Component* c) { return c->type() ? c->type()->name : std::string("?"); }
+
+Component* ComponentOn(SceneObject* o, const TypeInfo* ti) {
+  for (auto& c : o->components())
+    if (c->type() && c->type()->IsA(ti)) return c.get();
+  return nullptr;
+}
+
+nlohmann::json DumpObject(const SceneObject& o) {
+  nlohmann::json j;
+  j["name"] = o.name;
+  if (o.tag != "Untagged") j["tag"] = o.tag;
+  j["active"] = o.activeSelf();
+  j["shown"] = o.IsShown();
+  j["pos"] = {o.localPosition.x, o.localPosition.y};
+  if (o.localScale.x != 1 || o.localScale.y != 1) j["scale"] = {o.localScale.x, o.localScale.y};
+  if (o.localRotation != 0) j["rot"] = o.localRotation;
+  nlohmann::json comps = nlohmann::json::array();
+  for (auto& c : o.components()) {
+    nlohmann::json cj;
+    cj["type"] = TypeName(c.get());
+    if (!c->enabled) cj["enabled"] = false;
+    if (auto* img = dynamic_cast<const Image*>(c.get())) cj["picture"] = img->picture.path;
+    if (auto* txt = dynamic_cast<const Text*>(c.get())) cj["text"] = txt->text;
+    if (auto* b = dynamic_cast<const Button*>(c.get())) cj["interactable"] = b->interactable;
+    comps.push_back(cj);
+  }
+  j["components"] = comps;
+  if (o.ChildCount() > 0) {
+    nlohmann::json kids = nlohmann::json::array();
+    for (auto& ch : o.children()) kids.push_back(DumpObject(*ch));
+    j["children"] = kids;
+  }
+  return j;
+}
+
+const char* kUsage[][2] = {
+    {"wait", "wait SECONDS"},
+    {"frames", "frames N"},
+    {"until-scene", "until-scene NAME [SECONDS]"},
+    {"expect-scene", "expect-scene NAME"},
+    {"load", "load NAME"},
+    {"restart", "restart"},
+    {"clock", "clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS"},
+    {"tap", "tap TARGET"},
+    {"drag", "drag TARGET X Y [SECONDS]"},
+    {"press", "press X Y"},
+    {"move", "move X Y"},
+    {"release", "release"},
+    {"key", "key NAME"},
+    {"call", "call Type.Method [ARG]"},
+    {"call-on", "call-on TARGET Type.Method [ARG]"},
+    {"focus", "focus lost|gained"},
+    {"set-int", "set-int KEY N"},
+    {"set-text", "set-text KEY \"TEXT\""},
+    {"expect-int", "expect-int KEY N"},
+    {"expect-text", "expect-text KEY \"TEXT\""},
+    {"expect-absent", "expect-absent KEY"},
+    {"get", "get KEY | get Type.field"},
+    {"expect-active", "expect-active TARGET yes|no"},
+    {"expect-label", "expect-label TARGET \"TEXT\""},
+    {"expect-picture", "expect-picture TARGET NAME"},
+    {"expect-field", "expect-field Type.field VALUE"},
+    {"expect-field-on", "expect-field-on TARGET Type.field VALUE"},
+    {"expect-log", "expect-log \"TEXT\""},
+    {"dump", "dump [TARGET]"},
+    {"screenshot", "screenshot FILE"},
+};
+
+std::string Usage(const std::string& cmd) {
+  for (auto& u : kUsage)
+    if (cmd == u[0]) return std::string("wrong words; usage: ") + u[1];
+  return "wrong words";
+}
+
+bool KnownKey(const std::string& k) {
+  if (k == "Back" || k == "Space" || k == "Return") return true;
+  return k.size() == 1 && ((k[0] >= 'A' && k[0] <= 'Z') || (k[0] >= '0' && k[0] <= '9'));
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(GameHost& host, std::ostream& out, std::ostream& err)
+    : host_(host), out_(out), err_(err) {
+  logObserver_ = Log::AddObserver([this](std::string_view line) {
+    std::lock_guard lock(logMu_);
+    if (!probing_) log_.emplace_back(line);
+  });
+}
+
+ScriptDriver::~ScriptDriver() { Log::RemoveObserver(logObserver_); }
+
+bool ScriptDriver::Split(const std::string& line, std::vector<std::string>* words, std::string* error) {
+  words->clear();
+  size_t i = 0, n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= n) break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        char c = line[i++];
+        if (c == '\\' && i < n && (line[i] == '"' || line[i] == '\\')) {
+          w += line[i++];
+        } else if (c == '"') {
+          closed = true;
+          break;
+        } else {
+          w += c;
+        }
+      }
+      if (!closed) {
+        *error = "a quote is not closed";
+        return false;
+      }
+      if (i < n && line[i] != ' ' && line[i] != '\t') {
+        *error = "text follows a closing quote";
+        return false;
+      }
+    } else {
+      while (i < n && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    }
+    words->push_back(std::move(w));
+  }
+  return true;
+}
+
+int ScriptDriver::RunText(const std::string& text) {
+  std::istringstream in(text);
+  return Run(in, false);
+}
+
+int ScriptDriver::Run(std::istream& in, bool interactive) {
+  interactive_ = interactive;
+  bool ended = false;
+  std::string raw;
+  int lineNo = 0;
+  while (!ended && std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = raw;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    line = line.substr(start);
+    std::vector<std::string> words;
+    std::string why;
+    Outcome o;
+    if (!Split(line, &words, &why)) {
+      o = Outcome::Err(why);
+    } else {
+      try {
+        o = Execute(words);
+      } catch (const std::exception& e) {
+        o = Outcome::Err(std::string("the game threw: ") + e.what());
+      } catch (...) {
+        o = Outcome::Err("the game threw an unknown exception");
+      }
+    }
+    switch (o.kind) {
+      case Outcome::Done:
+        if (interactive_) out_ << "ok\n";
+        break;
+      case Outcome::Held:
+        ++passed_;
+        if (interactive_) out_ << "ok\n";
+        break;
+      case Outcome::Value:
+        if (interactive_) out_ << (o.text.empty() ? "ok" : "ok " + o.text) << "\n";
+        else out_ << o.text << "\n";
+        break;
+      case Outcome::Failed:
+        ++failed_;
+        err_ << "FAIL line " << lineNo << ": " << line << ": " << o.text << "\n";
+        if (interactive_) out_ << "fail " << o.text << "\n";
+        break;
+      case Outcome::Error:
+        errored_ = true;
+        ended = true;
+        err_ << "ERROR line " << lineNo << ": " << line << ": " << o.text << "\n";
+        if (interactive_) out_ << "fail " << o.text << "\n";
+        break;
+    }
+    out_.flush();
+    err_.flush();
+  }
+  out_ << passed_ << " passed, " << failed_ << " failed\n";
+  out_.flush();
+  if (errored_) return 2;
+  return failed_ > 0 ? 1 : 0;
+}
+
+bool ScriptDriver::EnsureStarted(std::string* error) {
+  if (launched_) return true;
+  launched_ = true;
+  if (!host_.Launch(error)) {
+    *error = "the game could not start: " + *error;
+    return false;
+  }
+  return true;
+}
+
+void ScriptDriver::Advance(int frames) {
+  for (int i = 0; i < frames; ++i) host_.Step();
+}
+
+Engine* ScriptDriver::Running(std::string* error) {
+  Engine* e = host_.engine();
+  if (!e) *error = host_.quit() ? "the game has quit (use restart)"
+                                : "the game is not running yet (no time has passed)";
+  return e;
+}
+
+SceneObject* ScriptDriver::Resolve(const std::string& target, std::string* error) {
+  Engine* e = Running(error);
+  if (!e) return nullptr;
+  if (target.find('/') != std::string::npos) {
+    SceneObject* o = e->FindPath(target);
+    if (!o) *error = "no object at path " + target;
+    return o;
+  }
+  FieldRef ref;
+  if (ParseFieldRef(target, &ref) && Registry::Get().Find(ref.type)) {
+    FieldValue v;
+    if (!ReadField(ref, nullptr, &v, error)) return nullptr;
+    auto* o = std::get_if<SceneObject*>(&v);
+    if (!o) {
+      *error = target + " does not hold an object";
+      return nullptr;
+    }
+    if (!*o) *error = target + " is null";
+    return *o;
+  }
+  std::vector<SceneObject*> found;
+  e->FindByName(target, &found);
+  if (found.empty()) {
+    *error = "no object named " + target;
+    return nullptr;
+  }
+  if (found.size() > 1) {
+    *error = Str(found.size(), " objects are named ", target, "; use a path");
+    return nullptr;
+  }
+  return found[0];
+}
+
+bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error) {
+  const std::string label = ref.type + "." + ref.field;
+  if (!on && ref.index < 0)
+    if (const StaticFieldInfo* s = Registry::Get().FindStatic(ref.type, ref.field)) {
+      *out = s->get();
+      return true;
+    }
+  const TypeInfo* ti = Registry::Get().Find(ref.type);
+  if (!ti) {
+    *error = "unknown component type " + ref.type;
+    return false;
+  }
+  const FieldInfo* fi = ti->FindField(ref.field);
+  if (!fi) {
+    *error = ref.type + " has no field " + ref.field;
+    return false;
+  }
+  Component* c = nullptr;
+  if (on) {
+    c = ComponentOn(on, ti);
+    if (!c) {
+      *error = on->name + " has no " + ref.type + " component";
+      return false;
+    }
+  } else {
+    Engine* e = Running(error);
+    if (!e) return false;
+    std::vector<Component*> live = e->FindComponents(ref.type);
+    if (live.empty()) {
+      *error = "no live " + ref.type + " component";
+      return false;
+    }
+    if (live.size() > 1) {
+      *error = Str(live.size(), " live ", ref.type, " components; use expect-field-on");
+      return false;
+    }
+    c = live[0];
+  }
+  if (IsArrayKind(fi->kind) && ref.index >= 0) {
+    FieldValue size = fi->get(*c, -1);
+    int n = std::holds_alternative<int>(size) ? std::get<int>(size) : 0;
+    if (ref.index >= n) {
+      *error = Str(label, "[", ref.index, "] is out of range (", n, " entries)");
+      return false;
+    }
+  }
+  *out = fi->get(*c, ref.index);
+  return true;
+}
+
+// Reads a key as the kind it holds, without the type-mismatch lines a wrong guess would log.
+ScriptDriver::StoredValue ScriptDriver::ReadKey(const std::string& key) {
+  SettingsStore& s = host_.store();
+  StoredValue v;
+  if (!s.Contains(key)) return v;
+  const bool logOn = Log::Enabled();
+  {
+    std::lock_guard lock(logMu_);
+    probing_ = true;
+  }
+  Log::SetEnabled(false);
+  constexpr int a = std::numeric_limits<int>::min(), b = a + 1;
+  int x = s.ReadInt(key, a);
+  int y = x == a ? s.ReadInt(key, b) : x;
+  if (x == a && y == b) {
+    v.kind = StoredValue::Text;
+    v.text = s.ReadText(key, "");
+  } else {
+    v.kind = StoredValue::Int;
+    v.number = x;
+  }
+  Log::SetEnabled(logOn);
+  {
+    std::lock_guard lock(logMu_);
+    probing_ = false;
+  }
+  return v;
+}
+
+std::string ScriptDriver::StoredValue::Shown() const {
+  if (kind == Absent) return "no value";
+  if (kind == Int) return std::to_string(number);
+  return "the text " + Quote(text);
+}
+
+Outcome ScriptDriver::Tap(const std::string& target) {
+  std::string why;
+  SceneObject* o = Resolve(target, &why);
+  if (!o) return Outcome::Err(why);
+  Engine& e = *host_.engine();
+  if (!o->IsShown()) return Outcome::Err(target + " is hidden");
+  if (auto* b = o->GetComponent<Button>(); b && (!b->interactable || !b->enabled))
+    return Outcome::Err(target + " is not interactable");
+  Vec2 c, size;
+  if (!e.TouchRect(o, &c, &size)) return Outcome::Err(target + " has no touch area");
+  SceneObject* hit = e.HitTest(c);
+  bool ours = false;
+  for (SceneObject* p = hit; p; p = p->parent())
+    if (p == o) ours = true;
+  if (!ours)
+    return Outcome::Err(hit ? Str(target, " is covered by ", hit->Path(), " at (", c.x, ", ", c.y, ")")
+                            : Str(target, " receives no touch at (", c.x, ", ", c.y, ")"));
+  e.PointerDown(c);
+  host_.Step();
+  if (Engine* now = host_.engine()) now->PointerUp(c);
+  host_.Step();
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Drag(const std::vector<std::string>& w) {
+  double x, y, seconds = 0.5;
+  if (w.size() < 4 || w.size() > 5 || !ParseDouble(w[2], &x) || !ParseDouble(w[3], &y) ||
+      (w.size() == 5 && (!ParseDouble(w[4], &seconds) || seconds < 0)))
+    return Outcome::Err(Usage("drag"));
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  if (!o->IsShown()) return Outcome::Err(w[1] + " is hidden");
+  Vec2 from, size;
+  if (!host_.engine()->TouchRect(o, &from, &size)) from = Engine::WorldToScreen(o->Position());
+  const Vec2 to{static_cast<float>(x), static_cast<float>(y)};
+  host_.engine()->PointerDown(from);
+  host_.Step();
+  const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  for (int i = 1; i <= n; ++i) {
+    float t = static_cast<float>(i) / n;
+    if (Engine* e = host_.engine()) e->PointerMove(from + (to - from) * t);
+    host_.Step();
+  }
+  if (Engine* e = host_.engine()) e->PointerUp(to);
+  host_.Step();
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
+                           const std::vector<std::string>& args) {
+  size_t dot = method.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == method.size())
+    return Outcome::Err("expected Type.Method, found " + method);
+  const std::string type = method.substr(0, dot), name = method.substr(dot + 1);
+  const TypeInfo* ti = Registry::Get().Find(type);
+  if (!ti) return Outcome::Err("unknown component type " + type);
+  const MethodInfo* mi = ti->FindMethod(name);
+  if (!mi) return Outcome::Err(type + " has no bound method " + name);
+  std::string why;
+  Component* c = nullptr;
+  if (on) {
+    c = ComponentOn(on, ti);
+    if (!c) return Outcome::Err(on->name + " has no " + type + " component");
+  } else {
+    Engine* e = Running(&why);
+    if (!e) return Outcome::Err(why);
+    std::vector<Component*> live = e->FindComponents(type);
+    if (live.empty()) return Outcome::Err("no live " + type + " component");
+    if (live.size() > 1) return Outcome::Err(Str(live.size(), " live ", type, " components; use call-on"));
+    c = live[0];
+  }
+  MethodArg arg;
+  if (!args.empty()) {
+    const std::string& a = args[0];
+    long long i;
+    double d;
+    switch (mi->arg) {
+      case ArgKind::None: return Outcome::Err(method + " takes no argument");
+      case ArgKind::Int:
+        if (!ParseInt(a, &i)) return Outcome::Err(method + " takes an integer, found " + a);
+        arg = static_cast<int>(i);
+        break;
+      case ArgKind::Float:
+        if (!ParseDouble(a, &d)) return Outcome::Err(method + " takes a number, found " + a);
+        arg = static_cast<float>(d);
+        break;
+      case ArgKind::Text: arg = a; break;
+      case ArgKind::Object: {
+        SceneObject* o = Resolve(a, &why);
+        if (!o) return Outcome::Err(why);
+        arg = o;
+        break;
+      }
+    }
+  }
+  mi->call(*c, arg);
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  const size_t n = w.size();
+  std::string why;
+  auto usage = [&] { return Outcome::Err(Usage(cmd)); };
+
+  // ---- time and screens ----
+  if (cmd == "wait" || cmd == "frames") {
+    double v;
+    if (n != 2 || !ParseDouble(w[1], &v) || v < 0) return usage();
+    if (cmd == "frames" && v != std::floor(v)) return usage();
+    if (!EnsureStarted(&why)) return Outcome::Err(why);
+    Advance(cmd == "wait" ? static_cast<int>(std::lround(v * 60)) : static_cast<int>(v));
+    return Outcome::Ok();
+  }
+  if (cmd == "until-scene") {
+    double limit = 30;
+    if (n < 2 || n > 3 || (n == 3 && (!ParseDouble(w[2], &limit) || limit < 0))) return usage();
+    if (!EnsureStarted(&why)) return Outcome::Err(why);
+    const int frames = static_cast<int>(std::lround(limit * 60));
+    for (int i = 0;; ++i) {
+      Engine* e = host_.engine();
+      if (e && e->activeSceneName() == w[1]) return Outcome::Ok();
+      if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));
+      if (i >= frames)
+        return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit), " s (the active scene is ",
+                                Quote(e->activeSceneName()), ")"));
+      host_.Step();
+    }
+  }
+  if (cmd == "expect-scene") {
+    if (n != 2) return usage();
+    Engine* e = host_.engine();
+    std::string active = e ? e->activeSceneName() : std::string();
+    return Outcome::Check(active == w[1], Str("expected ", Quote(w[1]), ", found ", Quote(active)));
+  }
+  if (cmd == "load") {
+    if (n != 2) return usage();
+    launched_ = true;
+    if (!host_.engine() && !host_.LaunchEmpty(&why)) return Outcome::Err(why);
+    if (!host_.engine()->LoadSceneNow(w[1], &why)) return Outcome::Err(Str(w[1], " did not load: ", why));
+    return Outcome::Ok();
+  }
+  if (cmd == "restart") {
+    if (n != 1) return usage();
+    launched_ = true;
+    if (!host_.Restart(&why)) return Outcome::Err("the game could not start again: " + why);
+    return Outcome::Ok();
+  }
+  if (cmd == "clock") {
+    if (n != 3) return usage();
+    if (w[1] == "set") {
+      DateTime t;
+      if (!ParseIsoDateTime(w[2], &t)) return Outcome::Err("expected YYYY-MM-DDTHH:MM:SS, found " + w[2]);
+      host_.clock().SetLocal(t);
+      return Outcome::Ok();
+    }
+    double s;
+    if (w[1] == "advance" && ParseDouble(w[2], &s)) {
+      host_.clock().AdvanceMs(static_cast<int64_t>(std::llround(s * 1000)));
+      return Outcome::Ok();
+    }
+    return usage();
+  }
+
+  // ---- input ----
+  if (cmd == "tap") {
+    if (n != 2) return usage();
+    return Tap(w[1]);
+  }
+  if (cmd == "drag") return Drag(w);
+  if (cmd == "press" || cmd == "move") {
+    double x, y;
+    if (n != 3 || !ParseDouble(w[1], &x) || !ParseDouble(w[2], &y)) return usage();
+    Engine* e = Running(&why);
+    if (!e) return Outcome::Err(why);
+    Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    if (cmd == "press") {
+      e->PointerDown(p);
+      pointerHeld_ = true;
+    } else {
+      e->PointerMove(p);
+    }
+    pointer_ = p;
+    host_.Step();
+    return Outcome::Ok();
+  }
+  if (cmd == "release") {
+    if (n != 1) return usage();
+    Engine* e = Running(&why);
+    if (!e) return Outcome::Err(why);
+    e->PointerUp(pointer_);
+    pointerHeld_ = false;
+    host_.Step();
+    return Outcome::Ok();
+  }
+  if (cmd == "key") {
+    if (n != 2) return usage();
+    if (!KnownKey(w[1])) return Outcome::Err("unknown key " + w[1] + " (Back, Space, Return, A..Z, 0..9)");
+    Engine* e = Running(&why);
+    if (!e) return Outcome::Err(why);
+    e->KeyDown(w[1]);
+    host_.Step();
+    return Outcome::Ok();
+  }
+  if (cmd == "call") {
+    if (n < 2 || n > 3) return usage();
+    return Call(nullptr, w[1], std::vector<std::string>(w.begin() + 2, w.end()));
+  }
+  if (cmd == "call-on") {
+    if (n < 3 || n > 4) return usage();
+    SceneObject* o = Resolve(w[1], &why);
+    if (!o) return Outcome::Err(why);
+    return Call(o, w[2], std::vector<std::string>(w.begin() + 3, w.end()));
+  }
+  if (cmd == "focus") {
+    if (n != 2 || (w[1] != "lost" && w[1] != "gained")) return usage();
+    Engine* e = Running(&why);
+    if (!e) return Outcome::Err(why);
+    e->FocusChanged(w[1] == "gained");
+    return Outcome::Ok();
+  }
+
+  // ---- the settings store ----
+  if (cmd == "set-int") {
+    long long v;
+    if (n != 3 || !ParseInt(w[2], &v) || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max())
+      return usage();
+    host_.store().WriteInt(w[1], static_cast<int>(v));
+    return Outcome::Ok();
+  }
+  if (cmd == "set-text") {
+    if (n != 3) return usage();
+    host_.store().WriteText(w[1], w[2]);
+    return Outcome::Ok();
+  }
+  if (cmd == "expect-int") {
+    long long v;
+    if (n != 3 || !ParseInt(w[2], &v)) return usage();
+    StoredValue s = ReadKey(w[1]);
+    return Outcome::Check(s.kind == StoredValue::Int && s.number == v,
+                          Str("expected ", v, ", found ", s.Shown()));
+  }
+  if (cmd == "expect-text") {
+    if (n != 3) return usage();
+    StoredValue s = ReadKey(w[1]);
+    return Outcome::Check(s.kind == StoredValue::Text && s.text == w[2],
+                          Str("expected ", Quote(w[2]), ", found ", s.Shown()));
+  }
+  if (cmd == "expect-absent") {
+    if (n != 2) return usage();
+    StoredValue s = ReadKey(w[1]);
+    return Outcome::Check(s.kind == StoredValue::Absent, "expected no value, found " + s.Shown());
+  }
+  if (cmd == "get") {
+    if (n != 2) return usage();
+    FieldRef ref;
+    if (IsFieldForm(w[1], &ref)) {
+      FieldValue v;
+      if (!ReadField(ref, nullptr, &v, &why)) return Outcome::Err(why);
+      return Outcome::Val(interactive_ ? FormatValue(v) : w[1] + " = " + Shown(v));
+    }
+    StoredValue s = ReadKey(w[1]);
+    std::string v = s.kind == StoredValue::Int ? std::to_string(s.number)
+                    : s.kind == StoredValue::Text ? (interactive_ ? s.text : Quote(s.text))
+                                                  : std::string();
+    if (interactive_) return Outcome::Val(v);
+    return Outcome::Val(w[1] + (s.kind == StoredValue::Absent ? " holds no value" : " = " + v));
+  }
+
+  // ---- scene state ----
+  if (cmd == "expect-active") {
+    if (n != 3 || (w[2] != "yes" && w[2] != "no")) return usage();
+    SceneObject* o = Resolve(w[1], &why);
+    if (!o) return Outcome::Err(why);
+    bool shown = o->IsShown();
+    return Outcome::Check(shown == (w[2] == "yes"),
+                          Str("expected ", w[1], shown ? " hidden, found it shown" : " shown, found it hidden"));
+  }
+  if (cmd == "expect-label") {
+    if (n != 3) return usage();
+    SceneObject* o = Resolve(w[1], &why);
+    if (!o) return Outcome::Err(why);
+    auto* t = o->GetComponent<Text>();
+    if (!t) return Outcome::Err(w[1] + " has no text");
+    return Outcome::Check(t->text == w[2], Str("expected ", Quote(w[2]), ", found ", Quote(t->text)));
+  }
+  if (cmd == "expect-picture") {
+    if (n != 3) return usage();
+    SceneObject* o = Resolve(w[1], &why);
+    if (!o) return Outcome::Err(why);
+    auto* img = o->GetComponent<Image>();
+    if (!img) return Outcome::Err(w[1] + " has no image");
+    return Outcome::Check(img->picture.path == w[2],
+                          Str("expected ", Quote(w[2]), ", found ", Quote(img->picture.path)));
+  }
+  if (cmd == "expect-field" || cmd == "expect-field-on") {
+    const bool on = cmd == "expect-field-on";
+    if (n != (on ? 4u : 3u)) return usage();
+    SceneObject* o = nullptr;
+    if (on && !(o = Resolve(w[1], &why))) return Outcome::Err(why);
+    const std::string& field = w[on ? 2 : 1];
+    const std::string& want = w[on ? 3 : 2];
+    FieldRef ref;
+    if (!ParseFieldRef(field, &ref)) return Outcome::Err("expected Type.field, found " + field);
+    FieldValue v;
+    if (!ReadField(ref, o, &v, &why)) return Outcome::Err(why);
+    return Outcome::Check(Matches(v, want), Str("expected ", want, ", found ", Shown(v)));
+  }
+  if (cmd == "expect-log") {
+    if (n != 2) return usage();
+    std::lock_guard lock(logMu_);
+    for (const auto& l : log_)
+      if (l.find(w[1]) != std::string::npos) return Outcome::Pass();
+    return Outcome::Fail(Str("expected a log line containing ", Quote(w[1]), ", found none in ", log_.size(),
+                             " lines"));
+  }
+  if (cmd == "dump") {
+    if (n > 2) return usage();
+    nlohmann::json j;
+    if (n == 2) {
+      SceneObject* o = Resolve(w[1], &why);
+      if (!o) return Outcome::Err(why);
+      j = DumpObject(*o);
+    } else {
+      Engine* e = Running(&why);
+      if (!e) return Outcome::Err(why);
+      j["scene"] = e->activeSceneName();
+      nlohmann::json roots = nlohmann::json::array();
+      if (Scene* s = e->activeScene())
+        for (auto& r : s->roots()) roots.push_back(DumpObject(*r));
+      j["roots"] = roots;
+      nlohmann::json kept = nlohmann::json::array();
+      for (auto& r : e->persistentScene().roots()) kept.push_back(DumpObject(*r));
+      j["persistent"] = kept;
+    }
+    return Outcome::Val(interactive_ ? j.dump() : j.dump(1));
+  }
+  if (cmd == "screenshot") {
+    if (n != 2) return usage();
+    if (!host_.Screenshot(w[1], &why)) return Outcome::Err(why);
+    return Outcome::Ok();
+  }
+
+  // ---- the world around the game: commands the program and the game register ----
+  if (const WorldCommand* wc = FindWorldCommand(cmd)) {
+    std::string err = (*wc)(host_.engine(), std::vector<std::string>(w.begin() + 1, w.end()));
+    if (!err.empty()) return Outcome::Err(err);
+    return Outcome::Ok();
+  }
+  return Outcome::Err("unknown command " + cmd);
+}
+
+}  // namespace eng

@@ -1,0 +1,102 @@
+#pragma once
+// The script driver: runs a headless game from a script of commands (README.md lists them;
+// the command words, answers and exit codes are a fixed contract).
+
+#include <cstdint>
+#include <iosfwd>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/registry.h"
+
+namespace eng {
+
+class Engine;
+class ManualClock;
+class SceneObject;
+class SettingsStore;
+
+// What the driver needs from the program that runs the game.
+class GameHost {
+ public:
+  virtual ~GameHost() = default;
+  // The running game; null before the first launch and after the game quit.
+  virtual Engine* engine() = 0;
+  // Starts the game at its first screen (when it is not running).
+  virtual bool Launch(std::string* error) = 0;
+  // A game with no screen yet, for `load` before the first screen.
+  virtual bool LaunchEmpty(std::string* error) = 0;
+  // One frame of 1/60 s of simulated time (the wall clock moves with it).
+  virtual void Step() = 0;
+  // Ends the game as a quit does and launches it again on the same data folder and clock.
+  virtual bool Restart(std::string* error) = 0;
+  virtual ManualClock& clock() = 0;
+  virtual SettingsStore& store() = 0;
+  // What the screen shows now, as a PNG file at reference resolution.
+  virtual bool Screenshot(const std::string& file, std::string* error) = 0;
+  // True once the game asked to quit (and was ended).
+  virtual bool quit() const = 0;
+};
+
+class ScriptDriver {
+ public:
+  // `out` gets answers, dumps and the closing count; `err` gets FAIL and ERROR lines.
+  ScriptDriver(GameHost& host, std::ostream& out, std::ostream& err);
+  ~ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+  // Runs a whole script; returns the exit status (0 all held, 1 some failed, 2 error).
+  int Run(std::istream& in, bool interactive);
+  int RunText(const std::string& text);
+
+  int passed() const { return passed_; }
+  int failed() const { return failed_; }
+
+  // Splits a command line into words (quotes and \" \\ escapes); false on an open quote.
+  static bool Split(const std::string& line, std::vector<std::string>* words, std::string* error);
+
+ 
+  struct Outcome;
+  // "Type.field" or "Type.field[i]".
+  struct FieldRef {
+    std::string type, field;
+    int index = -1;
+  };
+
+ private:
+  struct StoredValue {
+    enum Kind { Absent, Int, Text } kind = Absent;
+    int number = 0;
+    std::string text;
+    std::string Shown() const;
+  };
+  Outcome Execute(const std::vector<std::string>& w);
+  Outcome Tap(const std::string& target);
+  Outcome Drag(const std::vector<std::string>& w);
+  Outcome Call(SceneObject* on, const std::string& method, const std::vector<std::string>& args);
+  bool EnsureStarted(std::string* error);
+  void Advance(int frames);
+  Engine* Running(std::string* error);
+  SceneObject* Resolve(const std::string& target, std::string* error);
+  bool ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error);
+  StoredValue ReadKey(const std::string& key);
+
+  GameHost& host_;
+  std::ostream& out_;
+  std::ostream& err_;
+  int passed_ = 0, failed_ = 0;
+  bool interactive_ = false;
+  bool errored_ = false;
+  bool launched_ = false;
+  int logObserver_ = 0;
+  std::mutex logMu_;
+  bool probing_ = false;  // reading a key's kind: the store's mismatch lines are not the game's
+  std::vector<std::string> log_;
+  Vec2 pointer_;
+  bool pointerHeld_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,194 @@
+#include "platform/session.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/log.h"
+#include "platform/config.h"
+#include "platform/png_file.h"
+
+namespace plat {
+
+namespace {
+int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+RunningClock::RunningClock(int64_t startUnixMs, int64_t utcOffsetSeconds)
+    : start_(startUnixMs), offset_(utcOffsetSeconds), steadyStart_(SteadyMs()) {}
+
+int64_t RunningClock::NowUnixMs() const { return start_ + (SteadyMs() - steadyStart_); }
+
+Session::Session(SessionOptions options, GameHooks hooks)
+    : options_(std::move(options)), hooks_(std::move(hooks)) {}
+
+Session::~Session() {
+  EndGame();
+  eng::Log::SetFile("");
+}
+
+bool Session::OpenStore(std::string* error) {
+  if (options_.inMemoryStore) {
+    store_ = eng::SettingsStore::InMemory();
+    return true;
+  }
+  std::string why;
+  store_ = eng::SettingsStore::Open(options_.dataDir, &why);
+  if (!store_) {
+    *error = why.empty() ? "the settings store in " + options_.dataDir + " could not be opened" : why;
+    return false;
+  }
+  return true;
+}
+
+bool Session::Open(std::string* error) {
+  if (!LoadConfig(options_.contentDir, options_.configFile, &config_, error)) return false;
+  if (!options_.inMemoryStore) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) {
+      *error = options_.dataDir + ": " + ec.message();
+      return false;
+    }
+  }
+  if (!OpenStore(error)) return false;
+  if (!options_.inMemoryStore) eng::Log::SetFile(options_.dataDir + "/modique.log");
+
+  eng::SystemClock system;
+  const int64_t now = system.NowUnixMs();
+  const int64_t offset = system.UtcOffsetSeconds(now);
+  if (options_.headless) {
+    manualClock_ = std::make_unique<eng::ManualClock>(now, offset);
+    if (options_.clockStart) manualClock_->SetLocal(*options_.clockStart);
+    clock_ = manualClock_.get();
+  } else if (options_.clockStart) {
+    eng::ManualClock at(0, offset);
+    at.SetLocal(*options_.clockStart);
+    realClock_ = std::make_unique<RunningClock>(at.NowUnixMs(), offset);
+    clock_ = realClock_.get();
+  } else {
+    realClock_ = std::make_unique<eng::SystemClock>();
+    clock_ = realClock_.get();
+  }
+  random_ = std::make_unique<eng::Random>(options_.seed ? *options_.seed : static_cast<uint64_t>(now));
+
+  resources_ = std::make_unique<DesktopResources>(options_.contentDir);
+  if (!options_.headless && options_.sound) audio_ = MixerAudio::Open(*resources_);
+  if (!audio_) audio_ = std::make_unique<SilentAudio>();
+
+  PhoneOptions po;
+  po.headless = options_.headless;
+  po.dataDir = options_.inMemoryStore ? std::string() : options_.dataDir;
+  po.config = config_;
+  po.clock = clock_;
+  phone_ = std::make_unique<DesktopPhone>(po);
+  phone_->onQuit = [this] {
+    if (engine_) engine_->Quit();
+  };
+
+  std::string why;
+  canvas_ = Canvas::Create(options_.contentDir, &why);
+  if (!canvas_) {
+    *error = why;
+    return false;
+  }
+  // The game's own captures see the scene only: a toast is not part of the picture.
+  canvas_->SetSource([this](std::vector<eng::DrawItem>* items) {
+    if (engine_) engine_->BuildDrawList(items);
+  });
+
+  loader_ = std::make_unique<eng::ScreenLoader>(options_.contentDir + "/screens",
+                                                options_.contentDir + "/prefabs");
+  if (hooks_.installGenerators) hooks_.installGenerators(*loader_, options_.contentDir);
+  return true;
+}
+
+void Session::CreateEngine() {
+  eng::EngineContext ctx;
+  ctx.store = store_.get();
+  ctx.clock = clock_;
+  ctx.random = random_.get();
+  ctx.phone = phone_.get();
+  ctx.audio = audio_.get();
+  ctx.resources = resources_.get();
+  ctx.screen = canvas_.get();
+  ctx.config = config_;
+  ctx.dataDir = options_.dataDir;
+  engine_ = std::make_unique<eng::Engine>(std::move(ctx));
+  engine_->SetSceneFactory(loader_->Factory());
+  engine_->onSceneLoaded = [this](const std::string&) {
+    // Between screens no frame waits: a good moment to fold the write-ahead log back.
+    if (store_) store_->Checkpoint();
+  };
+  phone_->SetEngine(engine_.get());
+  quit_ = false;
+}
+
+bool Session::LaunchEmpty(std::string*) {
+  if (!engine_) CreateEngine();
+  return true;
+}
+
+bool Session::Launch(std::string* error) {
+  if (engine_) return true;
+  CreateEngine();
+  std::string first = hooks_.firstScreen ? hooks_.firstScreen() : std::string();
+  std::string why;
+  if (first.empty() || !engine_->LoadSceneNow(first, &why)) {
+    *error = "the first screen \"" + first + "\" could not load: " + why;
+    EndGame();
+    return false;
+  }
+  return true;
+}
+
+bool Session::quitRequested() const { return engine_ && engine_->quitRequested(); }
+
+void Session::Frame(double dt) {
+  if (manualClock_) {
+    clockCarryMs_ += dt * 1000.0;
+    auto ms = static_cast<int64_t>(std::floor(clockCarryMs_));
+    clockCarryMs_ -= static_cast<double>(ms);
+    manualClock_->AdvanceMs(ms);
+  }
+  if (engine_) engine_->Frame(dt);
+  phone_->Tick(dt);
+  if (options_.headless && engine_ && engine_->quitRequested()) {
+    eng::LogLine("the game quit");
+    EndGame();
+    quit_ = true;
+  }
+}
+
+void Session::EndGame() {
+  if (!engine_) return;
+  phone_->SetEngine(nullptr);
+  audio_->StopMusic();
+  engine_.reset();
+  if (store_) store_->Checkpoint();
+}
+
+bool Session::Restart(std::string* error) {
+  EndGame();
+  store_.reset();
+  if (!OpenStore(error)) return false;
+  if (hooks_.resetRunState) hooks_.resetRunState();
+  return Launch(error);
+}
+
+void Session::BuildDrawList(std::vector<eng::DrawItem>* items) const {
+  if (engine_) engine_->BuildDrawList(items);
+  phone_->AppendOverlay(items);
+}
+
+bool Session::Screenshot(const std::string& file, std::string* error) {
+  std::vector<eng::DrawItem> items;
+  BuildDrawList(&items);
+  canvas_->Draw(items);
+  return WritePngFile(file, canvas_->Pixels(), error);
+}
+
+}  // namespace plat

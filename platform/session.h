@@ -1,0 +1,115 @@
+#pragma once
+// One run of the game on one data folder: the store, clock, random generator, services and
+// the Engine, and what it takes to end the game and launch it again. The headless frame
+// loop and the script driver's host; the window loop drives it too.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/driver.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/loader.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/desktop_phone.h"
+#include "platform/desktop_resources.h"
+
+namespace plat {
+
+// What the session needs from the game, passed in so the platform stays below it.
+struct GameHooks {
+  std::function<std::string()> firstScreen;
+  std::function<void()> resetRunState;
+  std::function<void(eng::ScreenLoader&, const std::string& contentDir)> installGenerators;
+};
+
+struct SessionOptions {
+  bool headless = true;
+  std::string dataDir;
+  std::string contentDir;
+  std::string configFile;           // --config
+  std::optional<uint64_t> seed;     // default: from the clock
+  std::optional<eng::DateTime> clockStart;  // local time
+  bool inMemoryStore = false;       // --check-content touches no data folder
+  bool sound = false;               // window mode opens a sound device
+};
+
+// The wall clock of a window run started with --clock: starts there and runs in real time.
+class RunningClock final : public eng::Clock {
+ public:
+  RunningClock(int64_t startUnixMs, int64_t utcOffsetSeconds);
+  int64_t NowUnixMs() const override;
+  int64_t UtcOffsetSeconds(int64_t) const override { return offset_; }
+
+ private:
+  int64_t start_, offset_;
+  int64_t steadyStart_;
+};
+
+class Session final : public eng::GameHost {
+ public:
+  Session(SessionOptions options, GameHooks hooks);
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Opens the store and the services; false with *error when the game cannot start
+  // (the store refused, bad configuration, no renderer).
+  bool Open(std::string* error);
+
+  // ---- GameHost ----
+  eng::Engine* engine() override { return engine_.get(); }
+  bool Launch(std::string* error) override;
+  bool LaunchEmpty(std::string* error) override;
+  void Step() override { Frame(1.0 / 60.0); }
+  bool Restart(std::string* error) override;
+  eng::ManualClock& clock() override { return *manualClock_; }
+  eng::SettingsStore& store() override { return *store_; }
+  bool Screenshot(const std::string& file, std::string* error) override;
+  bool quit() const override { return quit_; }
+
+  // One frame of `dt` seconds; in headless runs the wall clock moves by dt.
+  void Frame(double dt);
+  // Ends the running game as a quit does (components destroyed, store folded back).
+  void EndGame();
+  // What the screen shows: the running game's draw list with the toast on top.
+  void BuildDrawList(std::vector<eng::DrawItem>* items) const;
+
+  DesktopPhone& phone() { return *phone_; }
+  DesktopResources& resources() { return *resources_; }
+  Canvas& canvas() { return *canvas_; }
+  eng::ScreenLoader& loader() { return *loader_; }
+  const nlohmann::json& config() const { return config_; }
+  const SessionOptions& options() const { return options_; }
+  bool quitRequested() const;
+
+ private:
+  bool OpenStore(std::string* error);
+  void CreateEngine();
+
+  SessionOptions options_;
+  GameHooks hooks_;
+  nlohmann::json config_ = nlohmann::json::object();
+  std::unique_ptr<eng::SettingsStore> store_;
+  std::unique_ptr<eng::ManualClock> manualClock_;
+  std::unique_ptr<eng::Clock> realClock_;  // window runs
+  eng::Clock* clock_ = nullptr;            // the one the game sees
+  std::unique_ptr<eng::Random> random_;
+  std::unique_ptr<DesktopResources> resources_;
+  std::unique_ptr<eng::Audio> audio_;
+  std::unique_ptr<DesktopPhone> phone_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<eng::ScreenLoader> loader_;
+  std::unique_ptr<eng::Engine> engine_;
+  double clockCarryMs_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace plat
