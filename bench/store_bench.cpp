@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -138,23 +139,41 @@ BENCHMARK(BM_StoreReadInt);
 
 // Each write of a batch timed on its own: median, 99th percentile and worst, in microseconds, for
 // the store, for bare SQLite with its automatic checkpoint off, and for bare SQLite as it ships
-// (automatic checkpoint every 1000 pages). "median_ratio" is the store's median over the bare
-// median (checkpoint off) of the same run.
+// (automatic checkpoint every 1000 pages). On a loaded machine the scheduler may take the CPU away
+// in the middle of a write (a whole time slice, ~4 ms); "max_own_us" is the worst write that kept
+// the CPU (no involuntary context switch during it), "preempted" how many writes did not.
+// "median_ratio" is the store's median over the bare median (checkpoint off) of the same run.
 struct Latency {
-  double p50 = 0, p99 = 0, max = 0;
+  double p50 = 0, p99 = 0, max = 0, maxOwn = 0;
+  int preempted = 0;
 };
+
+long InvoluntarySwitches() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_nivcsw;
+}
 
 template <class Write>
 Latency Measure(Write&& write) {
   std::vector<double> us(kLatencyWrites);
+  Latency l;
   for (int i = 0; i < kLatencyWrites; ++i) {
+    const long switches = InvoluntarySwitches();
     const auto t0 = std::chrono::steady_clock::now();
     write(i);
     const auto t1 = std::chrono::steady_clock::now();
     us[i] = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    if (InvoluntarySwitches() != switches)
+      ++l.preempted;
+    else
+      l.maxOwn = std::max(l.maxOwn, us[i]);
   }
   std::sort(us.begin(), us.end());
-  return {us[us.size() / 2], us[us.size() * 99 / 100], us.back()};
+  l.p50 = us[us.size() / 2];
+  l.p99 = us[us.size() * 99 / 100];
+  l.max = us.back();
+  return l;
 }
 
 void BM_WriteLatency20k(benchmark::State& state) {
@@ -183,9 +202,12 @@ void BM_WriteLatency20k(benchmark::State& state) {
   state.counters["store_p50_us"] = store.p50;
   state.counters["store_p99_us"] = store.p99;
   state.counters["store_max_us"] = store.max;
+  state.counters["store_max_own_us"] = store.maxOwn;
+  state.counters["store_preempted"] = store.preempted;
   state.counters["bare_p50_us"] = bareOff.p50;
   state.counters["bare_max_us"] = bareOff.max;
-  state.counters["bare_autockpt_max_us"] = bareAuto.max;
+  state.counters["bare_max_own_us"] = bareOff.maxOwn;
+  state.counters["bare_autockpt_max_own_us"] = bareAuto.maxOwn;
   state.counters["median_ratio"] = store.p50 / bareOff.p50;
 }
 BENCHMARK(BM_WriteLatency20k)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
