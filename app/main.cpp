@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -43,6 +44,8 @@ const char* kHelp =
     "                          local wall-clock time at start (headless: then moves only\n"
     "                          with simulated time and clock commands)\n"
     "  --config FILE           JSON values over the game's configuration\n"
+    "  --window WxH            window size in screen units (default 540x960)\n"
+    "  --screen NAME           start on screen NAME instead of the first one (development)\n"
     "  --check-content         check every screen file and the catalogue; exit 1 on a fault\n"
     "  --help, --version\n"
     "\n"
@@ -52,9 +55,10 @@ const char* kHelp =
 struct Flags {
   bool headless = false;
   bool checkContent = false;
-  std::string dataDir, configFile, script;
+  std::string dataDir, configFile, script, screen;
   std::optional<uint64_t> seed;
   std::optional<eng::DateTime> clock;
+  plat::WindowOptions window;
 };
 
 // False with *error on a bad command line; *exitNow set for --help / --version.
@@ -87,6 +91,19 @@ bool ParseFlags(int argc, char** argv, Flags* f, std::string* error, bool* exitN
       if (!value(&f->dataDir)) return false;
     } else if (k == "--config") {
       if (!value(&f->configFile)) return false;
+    } else if (k == "--window") {
+      if (!value(&v)) return false;
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 90 ||
+          h < 160 || w > 8192 || h > 8192) {
+        *error = "--window needs WIDTHxHEIGHT (e.g. 540x960), not " + v;
+        return false;
+      }
+      f->window.width = w;
+      f->window.height = h;
+    } else if (k == "--screen") {
+      if (!value(&f->screen)) return false;
     } else if (k == "--script") {
       if (!value(&f->script)) return false;
     } else if (k == "--seed") {
@@ -119,9 +136,9 @@ bool ParseFlags(int argc, char** argv, Flags* f, std::string* error, bool* exitN
   return true;
 }
 
-plat::GameHooks Hooks() {
+plat::GameHooks Hooks(const std::string& startScreen = "") {
   plat::GameHooks h;
-  h.firstScreen = [] { return modique::FirstScreen(); };
+  h.firstScreen = [startScreen] { return startScreen.empty() ? modique::FirstScreen() : startScreen; };
   h.resetRunState = [] { modique::ResetRunState(); };
   h.installGenerators = [](eng::ScreenLoader& l, const std::string& dir) { modique::InstallGenerators(l, dir); };
   return h;
@@ -236,14 +253,14 @@ int main(int argc, char** argv) {
   o.sound = !flags.headless;
   int status = 0;
   {
-    plat::Session session(o, Hooks());
+    plat::Session session(o, Hooks(flags.screen));
     if (!session.Open(&error)) {
       std::cerr << "modique: " << error << "\n";
       if (flags.headless) std::cout << "0 passed, 0 failed\n";
       return 2;
     }
     RegisterWorld(session);
-    status = flags.headless ? RunScript(session, flags.script) : plat::RunWindow(session, {});
+    status = flags.headless ? RunScript(session, flags.script) : plat::RunWindow(session, flags.window);
   }
   SDL_Quit();
   return status;

@@ -185,7 +185,7 @@ void DesktopPhone::AppendOverlay(std::vector<eng::DrawItem>* items) const {
   pill.kind = eng::DrawItem::Sprite;
   pill.center = {eng::kReferenceWidth / 2, eng::kReferenceHeight - 240};
   pill.size = {width, height};
-  pill.color = {0.12f, 0.11f, 0.14f, 0.86f * alpha};
+  pill.color = {0.12f, 0.11f, 0.14f, 0.92f * alpha};
   pill.picture = kPillPicture;
   pill.imageType = eng::ImageType::Sliced;
   pill.sliceBorder = {48, 48};
