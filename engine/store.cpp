@@ -257,6 +257,12 @@ class Store final : public SettingsStore {
 
   bool Contains(const std::string& key) override { return cache_.count(key) != 0; }
 
+  Kind KindOf(const std::string& key) override {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return Kind::Absent;
+    return it->second.index() == 0 ? Kind::Int : Kind::Text;
+  }
+
   void WriteInt(const std::string& key, int value) override { Write(key, Value(value)); }
   void WriteText(const std::string& key, const std::string& value) override { Write(key, Value(value)); }
 

@@ -22,6 +22,10 @@ class SettingsStore {
   virtual std::string ReadText(const std::string& key, const std::string& def = "") = 0;
   virtual void WriteText(const std::string& key, const std::string& value) = 0;
   virtual bool Contains(const std::string& key) = 0;
+  // What a key holds, without the log line a read of the other kind writes (tools, the script
+  // driver).
+  enum class Kind { Absent, Int, Text };
+  virtual Kind KindOf(const std::string& key) { return Contains(key) ? Kind::Int : Kind::Absent; }
   // A moment where no frame waits (between screens): fold the write-ahead log back.
   virtual void Checkpoint() {}
   // Retry writes that could not be committed before; true when nothing is pending.

@@ -128,6 +128,11 @@ TEST_F(StoreTest, ReadingTheOtherKindYieldsTheDefaultAndLogs) {
   EXPECT_TRUE(Logged("\"TIMED_UNLOCK_\" holds a text, read as an integer"));
   EXPECT_EQ(store->ReadText("TotalCoins", "none"), "none");
   EXPECT_TRUE(Logged("\"TotalCoins\" holds an integer, read as a text"));
+  lines_.clear();
+  EXPECT_EQ(store->KindOf("TIMED_UNLOCK_"), SettingsStore::Kind::Text);
+  EXPECT_EQ(store->KindOf("TotalCoins"), SettingsStore::Kind::Int);
+  EXPECT_EQ(store->KindOf("Absent"), SettingsStore::Kind::Absent);
+  EXPECT_TRUE(lines_.empty());
   // The value itself is untouched.
   EXPECT_TRUE(store->Contains("TIMED_UNLOCK_"));
   EXPECT_EQ(store->ReadText("TIMED_UNLOCK_"), "12345");
