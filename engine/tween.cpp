@@ -206,6 +206,20 @@ struct Engine::TweenSystem::Impl {
     return Tween(engine, id);
   }
 
+  template <class F>
+  void Guarded(TweenData& t, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogLine("tween of ", t.target ? t.target->Path() : std::string("(no object)"),
+              " failed: ", e.what());
+      MarkDead(t);
+    } catch (...) {
+      LogLine("tween of ", t.target ? t.target->Path() : std::string("(no object)"), " failed");
+      MarkDead(t);
+    }
+  }
+
   void MarkDead(TweenData& t) {
     if (t.dead) return;
     t.dead = true;
@@ -223,7 +237,9 @@ struct Engine::TweenSystem::Impl {
       t.onComplete = nullptr;
       Engine* saved = gCurrentEngine;
       gCurrentEngine = engine;
-      fn();
+      ++updating;  // `t` must outlive the action, which may kill tweens
+      Guarded(t, fn);
+      --updating;
       gCurrentEngine = saved;
     }
   }
@@ -287,7 +303,8 @@ void Engine::TweenSystem::Update(double dt, double realDt) {
   for (size_t i = 0; i < n; ++i) {
     TweenData& t = *s.list[i];
     if (t.dead || t.paused) continue;
-    s.Step(t, t.realtime ? realDt : dt);
+    // A failing setter or completion ends its own tween only.
+    s.Guarded(t, [&] { s.Step(t, t.realtime ? realDt : dt); });
   }
   --s.updating;
   s.Compact();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/internal.h"
+#include "engine/log.h"
 #include "engine/random.h"
 
 namespace {
@@ -240,6 +242,25 @@ TEST_F(TweenTest, NullTargetsGiveDeadHandles) {
   EXPECT_FALSE(eng::Tweens::Fill(nullptr, 1, 1).IsAlive());
   EXPECT_FALSE(eng::Tweens::Alpha(box_, 0, 1).IsAlive());  // neither image nor text
   EXPECT_EQ(eng::Tweens::Kill(nullptr), 0);
+}
+
+TEST_F(TweenTest, FailingCompletionIsLoggedAndEndsOnlyItsTween) {
+  std::vector<std::string> log;
+  int id = eng::Log::AddObserver([&](std::string_view l) { log.emplace_back(l); });
+  LocalMove(box_, {10, 0, 0}, 0.2f).OnComplete([] { throw std::runtime_error("no coins"); });
+  eng::Tweens::Value(ball_, 0, 1, 0.1f, [](float v) {
+    if (v > 0) throw std::runtime_error("bad setter");
+  });
+  auto other = LocalMove(ball_, {100, 0, 0}, 1).SetEase(Ease::Linear);
+  Frames(5);
+  eng::Log::RemoveObserver(id);
+  EXPECT_FLOAT_EQ(X(box_), 10);
+  EXPECT_NEAR(X(ball_), 50, 1e-3);
+  EXPECT_EQ(engine_->tweens().Count(), 1u);
+  int failures = 0;
+  for (auto& l : log)
+    failures += l.find("no coins") != std::string::npos || l.find("bad setter") != std::string::npos;
+  EXPECT_EQ(failures, 2);
 }
 
 TEST_F(TweenTest, ZeroDurationCompletesOnTheNextUpdate) {
