@@ -19,15 +19,12 @@ struct LogState {
   std::string filePath;
   int nextId = 1;
   std::map<int, std::shared_ptr<Log::Observer>> observers;
-
-  ~LogState() {
-    if (file) std::fclose(file);
-  }
 };
 
+// Never destroyed: objects torn down at exit may still log.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* state = new LogState;
+  return *state;
 }
 
 void WriteLine(std::FILE* out, std::string_view line) {
