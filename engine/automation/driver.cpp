@@ -5,7 +5,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "engine/automation/world.h"
@@ -118,13 +118,31 @@ bool IsArrayKind(FieldKind k) {
 
 using FieldRef = ScriptDriver::FieldRef;
 
+bool Identifier(const std::string& s) {
+  if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
 bool ParseFieldRef(const std::string& s, FieldRef* out) {
-  static const std::regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\.([A-Za-z_][A-Za-z0-9_]*)(\[([0-9]+)\])?$)");
-  std::smatch m;
-  if (!std::regex_match(s, m, re)) return false;
-  out->type = m[1];
-  out->field = m[2];
-  out->index = m[4].matched ? std::atoi(m[4].str().c_str()) : -1;
+  size_t dot = s.find('.');
+  if (dot == std::string::npos) return false;
+  std::string field = s.substr(dot + 1);
+  int index = -1;
+  if (size_t open = field.find('['); open != std::string::npos) {
+    if (field.back() != ']' || open + 2 > field.size() - 1) return false;
+    std::string digits = field.substr(open + 1, field.size() - open - 2);
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    index = std::atoi(digits.c_str());
+    field = field.substr(0, open);
+  }
+  if (!Identifier(s.substr(0, dot)) || !Identifier(field)) return false;
+  out->type = s.substr(0, dot);
+  out->field = field;
+  out->index = index;
   return true;
 }
 
@@ -417,6 +435,10 @@ bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* o
       return false;
     }
     c = live[0];
+  }
+  if (!IsArrayKind(fi->kind) && ref.index >= 0) {
+    *error = label + " is not an array";
+    return false;
   }
   if (IsArrayKind(fi->kind) && ref.index >= 0) {
     FieldValue size = fi->get(*c, -1);

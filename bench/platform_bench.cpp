@@ -1,0 +1,146 @@
+// The headless frame (update + draw) of a 500-sprite screen against a bare SDL software-renderer
+// loop drawing the same sprites; start-up to the first drawn frame.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/registry.h"
+#include "platform/session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSprites = 500;
+const char* kPictures[] = {"ui/star", "ui/coin", "ui/gem", "icons/dress/1", "icons/dress/2", "ui/button"};
+
+struct Sprite {
+  std::string picture;
+  float x, y, w, h;  // screen centre and size, reference pixels
+};
+
+std::vector<Sprite> Layout() {
+  std::vector<Sprite> s;
+  s.push_back({"bag/1", 540, 960, 1080, 1920});
+  for (int i = 1; i < kSprites; ++i)
+    s.push_back({kPictures[i % 6], float(60 + (i * 97) % 960), float(60 + (i * 173) % 1800), 120, 120});
+  return s;
+}
+
+// A content folder with the built pictures and fonts and one generated screen.
+std::string BenchContent() {
+  static std::string dir;
+  if (!dir.empty()) return dir;
+  fs::path d = fs::temp_directory_path() / "modique-bench-content";
+  fs::remove_all(d);
+  fs::create_directories(d / "screens");
+  fs::create_directories(d / "prefabs");
+  fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "pictures", d / "pictures");
+  fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "fonts", d / "fonts");
+  nlohmann::json objects = nlohmann::json::array();
+  for (const Sprite& s : Layout())
+    objects.push_back({{"name", "S"},
+                       {"pos", {s.x - 540, 960 - s.y}},
+                       {"components", {{{"type", "Image"}, {"picture", s.picture}, {"size", {s.w, s.h}}}}}});
+  std::ofstream(d / "screens/Bench500.json") << nlohmann::json{{"objects", objects}}.dump();
+  dir = d.string();
+  return dir;
+}
+
+std::unique_ptr<plat::Session> OpenSession(const std::string& dataDir) {
+  static bool registered = (eng::RegisterEngineTypes(), true);
+  (void)registered;
+  plat::SessionOptions o;
+  o.headless = true;
+  o.contentDir = BenchContent();
+  o.dataDir = dataDir;
+  o.seed = 1;
+  plat::GameHooks h;
+  h.firstScreen = [] { return std::string("Bench500"); };
+  auto s = std::make_unique<plat::Session>(o, h);
+  std::string err;
+  if (!s->Open(&err) || !s->Launch(&err)) return nullptr;
+  return s;
+}
+
+void BM_HeadlessFrame500(benchmark::State& state) {
+  fs::path data = fs::temp_directory_path() / "modique-bench-frame";
+  fs::remove_all(data);
+  auto session = OpenSession(data.string());
+  if (!session) {
+    state.SkipWithError("session did not start");
+    return;
+  }
+  std::vector<eng::DrawItem> items;
+  for (auto _ : state) {
+    session->Frame(1.0 / 60);
+    items.clear();
+    session->BuildDrawList(&items);
+    session->canvas().Draw(items);
+  }
+  state.counters["items"] = static_cast<double>(items.size());
+  session.reset();
+  fs::remove_all(data);
+}
+BENCHMARK(BM_HeadlessFrame500)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same sprites drawn straight with SDL, no engine and no draw list.
+void BM_BareSoftwareLoop500(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  std::map<std::string, SDL_Texture*> tex;
+  std::vector<Sprite> sprites = Layout();
+  for (const Sprite& s : sprites)
+    if (!tex.count(s.picture)) {
+      SDL_Texture* t = IMG_LoadTexture(r, (std::string(MODIQUE_CONTENT_DIR) + "/pictures/" + s.picture + ".png").c_str());
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      }
+      tex[s.picture] = t;
+    }
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const Sprite& s : sprites) {
+      SDL_FRect dst{s.x - s.w / 2, s.y - s.h / 2, s.w, s.h};
+      SDL_RenderCopyF(r, tex[s.picture], nullptr, &dst);
+    }
+    SDL_RenderPresent(r);
+  }
+  for (auto& [k, t] : tex)
+    if (t) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BareSoftwareLoop500)->Unit(benchmark::kMillisecond);
+
+// Opening the store and services, building the first screen, one frame and its picture.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  fs::path data = fs::temp_directory_path() / "modique-bench-start";
+  int i = 0;
+  for (auto _ : state) {
+    fs::path d = data / std::to_string(i++);
+    auto session = OpenSession(d.string());
+    if (!session) {
+      state.SkipWithError("session did not start");
+      break;
+    }
+    session->Frame(1.0 / 60);
+    std::vector<eng::DrawItem> items;
+    session->BuildDrawList(&items);
+    session->canvas().Draw(items);
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+  fs::remove_all(data);
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,193 @@
+// HTTP GET against a loopback server: bodies, status errors, the size cap without a length
+// header, redirects limited to http(s), stalled transfers timing out.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "platform/http_client.h"
+
+namespace {
+
+// Answers each connection by the path of its request line with a canned raw response.
+class LoopbackServer {
+ public:
+  using Handler = std::function<void(int fd)>;
+  LoopbackServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    listen(fd_, 16);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~LoopbackServer() {
+    stop_ = true;
+    thread_.join();
+    close(fd_);
+  }
+  void On(const std::string& path, Handler h) { routes_[path] = std::move(h); }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  static void Send(int fd, const std::string& s) {
+    size_t off = 0;
+    while (off < s.size()) {
+      ssize_t n = send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      off += static_cast<size_t>(n);
+    }
+  }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 50) != 1) continue;
+      int c = accept(fd_, nullptr, nullptr);
+      if (c < 0) continue;
+      std::string req;
+      char buf[2048];
+      while (req.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        req.append(buf, static_cast<size_t>(n));
+      }
+      size_t a = req.find(' '), b = req.find(' ', a + 1);
+      std::string path = a == std::string::npos ? "" : req.substr(a + 1, b - a - 1);
+      auto it = routes_.find(path);
+      if (it != routes_.end()) it->second(c);
+      else Send(c, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      close(c);
+    }
+  }
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::map<std::string, Handler> routes_;
+  std::thread thread_;
+};
+
+TEST(HttpFetch, BodiesStatusesRedirectsAndCaps) {
+  LoopbackServer s;
+  s.On("/ok", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+  });
+  s.On("/missing", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 500 Oops\r\nContent-Length: 4\r\nConnection: close\r\n\r\nfail");
+  });
+  // No length header: only the write callback can stop it.
+  s.On("/big", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    LoopbackServer::Send(fd, std::string(64 * 1024, 'x'));
+  });
+  s.On("/to-file", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n"
+                             "Connection: close\r\n\r\n");
+  });
+  s.On("/loop", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  });
+  s.On("/hop", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  });
+  plat::HttpOptions o;
+  o.maxBytes = 16 * 1024;
+
+  eng::HttpResult r = plat::HttpFetch(s.Url("/ok"), o);
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.Text(), "hello");
+  EXPECT_EQ(r.status, 200);
+
+  r = plat::HttpFetch(s.Url("/hop"), o);
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.Text(), "hello");
+
+  r = plat::HttpFetch(s.Url("/missing"), o);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.status, 500);
+  EXPECT_TRUE(r.body.empty());
+
+  r = plat::HttpFetch(s.Url("/big"), o);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("larger than"), std::string::npos) << r.error;
+  EXPECT_TRUE(r.body.empty());
+
+  r = plat::HttpFetch(s.Url("/to-file"), o);
+  EXPECT_FALSE(r.ok);
+  r = plat::HttpFetch(s.Url("/loop"), o);
+  EXPECT_FALSE(r.ok);
+
+  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", ""}) {
+    r = plat::HttpFetch(url, o);
+    EXPECT_FALSE(r.ok) << url;
+    EXPECT_NE(r.error.find("only http and https"), std::string::npos) << url;
+  }
+}
+
+TEST(HttpFetch, StalledTransferTimesOut) {
+  LoopbackServer s;
+  std::atomic<bool> release{false};
+  s.On("/stall", [&](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nab");
+    for (int i = 0; i < 100 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  plat::HttpOptions o;
+  o.lowSpeedSeconds = 1;
+  o.lowSpeedBytesPerSecond = 10;
+  o.totalTimeoutSeconds = 3;
+  eng::HttpResult r = plat::HttpFetch(s.Url("/stall"), o);
+  release = true;
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.empty());
+}
+
+TEST(HttpClient, ResultsArriveFromTheWorkerAndShutdownAborts) {
+  LoopbackServer s;
+  s.On("/ok", [](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+  });
+  std::atomic<bool> hold{true};
+  s.On("/hang", [&](int fd) {
+    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n");
+    while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  });
+  std::atomic<int> done{0};
+  std::string text;
+  {
+    plat::HttpClient client;
+    client.Get(s.Url("/ok"), [&](eng::HttpResult r) {
+      text = r.Text();
+      ++done;
+    });
+    for (int i = 0; i < 200 && done == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(text, "hi");
+    client.Get(s.Url("/hang"), [&](eng::HttpResult r) {
+      EXPECT_FALSE(r.ok);
+      ++done;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Leaving the scope aborts the hanging transfer rather than waiting for its time-out.
+  }
+  hold = false;
+  EXPECT_EQ(done, 2);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "modique_runner.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace testing_modique {
+
+namespace fs = std::filesystem;
+
+std::string ModiquePath() {
+  return (fs::path(MODIQUE_CONTENT_DIR).parent_path() / "modique").string();
+}
+
+std::vector<std::string> Run::outLines() const {
+  std::vector<std::string> lines;
+  std::istringstream s(out);
+  std::string l;
+  while (std::getline(s, l)) lines.push_back(l);
+  return lines;
+}
+
+static std::string Slurp(const std::string& f) {
+  std::ifstream in(f);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Run RunModique(const std::string& script, const std::vector<std::string>& extra, bool stdinScript) {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() /
+                 ("modique-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  const std::string scriptFile = (dir / "script.mqs").string();
+  std::ofstream(scriptFile) << script;
+  std::vector<std::string> args = {ModiquePath(), "--headless", "--data-dir", (dir / "data").string(),
+                                   "--seed", "1", "--clock", "2026-03-02T10:00:00"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back("--script");
+  args.push_back(stdinScript ? "-" : scriptFile);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, stdinScript ? scriptFile.c_str() : "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
+  Run r;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0) {
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  }
+  posix_spawn_file_actions_destroy(&fa);
+  r.out = Slurp((dir / "out.txt").string());
+  r.err = Slurp((dir / "err.txt").string());
+  fs::remove_all(dir);
+  return r;
+}
+
+}  // namespace testing_modique
