@@ -12,6 +12,9 @@ namespace eng {
 
 namespace {
 
+// Clip time adds up in floats: ten frames of 0.1 s must reach an event or end at 1 s.
+constexpr float kSlack = 1e-5f;
+
 SceneObject* TrackTarget(SceneObject* self, const std::string& path) {
   if (!self) return nullptr;
   return path.empty() ? self : self->Find(path);
@@ -113,7 +116,7 @@ void Animator::Update() {
   float advance = static_cast<float>(engine().time().deltaTime) * speed;
   if (advance < 0) advance = 0;
   const float length = clip->length;
-  const bool loop = clip->loop && length > 0;
+  const bool loop = clip->loop && length > kSlack;
 
   // Events in time order; an event may play another clip, stop this one or switch the
   // animator off, and processing ends there.
@@ -127,7 +130,7 @@ void Animator::Update() {
   // took the animator elsewhere.
   auto fire = [&](float from, float to, bool withStart) {
     for (const ClipEvent* e : events) {
-      bool due = withStart ? (e->time >= from && e->time <= to) : (e->time > from && e->time <= to);
+      bool due = e->time <= to + kSlack && (withStart ? e->time >= from : e->time > from + kSlack);
       if (!due) continue;
       time_ = e->time;
       fresh_ = false;
@@ -145,7 +148,7 @@ void Animator::Update() {
   if (loop && remaining > 4 * length) remaining = std::fmod(remaining, length) + 2 * length;
   for (;;) {
     float end = t + remaining;
-    if (end < length) {
+    if (end + kSlack < length) {
       if (!fire(t, end, withStart)) break;
       time_ = end;
       break;
@@ -157,7 +160,7 @@ void Animator::Update() {
       finished_ = true;
       break;
     }
-    remaining = end - length;
+    remaining = std::max(0.f, end - length);
     t = 0;
     withStart = true;
     time_ = 0;

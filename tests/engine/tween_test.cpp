@@ -256,6 +256,7 @@ TEST_F(TweenTest, FailingCompletionIsLoggedAndEndsOnlyItsTween) {
   eng::Log::RemoveObserver(id);
   EXPECT_FLOAT_EQ(X(box_), 10);
   EXPECT_NEAR(X(ball_), 50, 1e-3);
+  EXPECT_TRUE(other.IsAlive());
   EXPECT_EQ(engine_->tweens().Count(), 1u);
   int failures = 0;
   for (auto& l : log)
