@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <tuple>
 
 #include "engine/instance.h"
@@ -20,6 +21,22 @@ namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long stall must not freeze the game catching up
 constexpr float kScrollSlop = 12;           // pixels before a press on a list becomes a drag
+
+// Engines inside a frame or a screen switch, where freeing the screen would pull the floor
+// from under the running callback.
+std::set<const Engine*>& Busy() {
+  static std::set<const Engine*> busy;
+  return busy;
+}
+
+struct BusyScope {
+  explicit BusyScope(const Engine* e) : engine(e), outer(Busy().count(e) > 0) { Busy().insert(e); }
+  ~BusyScope() {
+    if (!outer) Busy().erase(engine);
+  }
+  const Engine* engine;
+  bool outer;
+};
 
 std::string Describe(const Component* c) {
   std::string type = c->type() ? c->type()->name : std::string("component");
@@ -367,6 +384,11 @@ void Engine::FlushDestroys() {
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
+  if (Busy().count(this)) {
+    LogLine("screen \"", name, "\" requested from inside a frame: switched at the end of the frame");
+    pendingScene_ = name;
+    return true;
+  }
   std::string err;
   std::unique_ptr<Scene> scene;
   if (!factory_) {
@@ -400,6 +422,7 @@ std::shared_ptr<Engine::AsyncLoad> Engine::LoadSceneAsync(const std::string& nam
 }
 
 void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
+  BusyScope busy(this);
   // Objects already waiting to go leave with the screen they belong to.
   FlushDestroys();
   if (active_) {
@@ -500,6 +523,7 @@ void Engine::Post(std::function<void()> fn) {
 
 void Engine::Frame(double realDt) {
   if (!(realDt >= 0)) realDt = 0;
+  std::optional<BusyScope> busy(std::in_place, this);
   ++time_.frameCount;
   time_.unscaledDeltaTime = realDt;
   time_.unscaledTime += realDt;
@@ -576,6 +600,7 @@ void Engine::Frame(double realDt) {
   tweens_->Update(time_.deltaTime, realDt);
   RunRoutines(WaitSpec::EndOfFrame);
   FlushDestroys();
+  busy.reset();  // the switch below is the safe point
   DoSwitchScene();
   input_.keysDown.clear();
 }

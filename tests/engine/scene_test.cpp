@@ -45,6 +45,15 @@ struct Spawner : eng::Component {
   }
 };
 
+// Asks for a screen "at once" from inside its own Update.
+struct Switcher : eng::Component {
+  std::string to;
+  void Update() override {
+    if (!to.empty()) engine().LoadSceneNow(to);
+    to.clear();
+  }
+};
+
 struct Held : eng::Component {
   static eng::InstanceSlot<Held> instance;
   void Awake() override { instance = this; }
@@ -56,6 +65,7 @@ void RegisterTestTypes() {
   eng::Register<Probe>("Probe").Field("buddy", &Probe::buddy).Field("friends", &Probe::friends);
   eng::Register<Spawner>("Spawner");
   eng::Register<Held>("Held");
+  eng::Register<Switcher>("Switcher");
 }
 
 struct SceneTest : ::testing::Test {
@@ -303,6 +313,17 @@ TEST_F(SceneTest, ScreenSwitchHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.activeSceneName(), "B");
   EXPECT_EQ(loaded, std::vector<std::string>{"B"});
   // The old screen ran its frame, then went; the new one woke.
+  EXPECT_EQ(log, (std::vector<std::string>{"A:Start", "A:Update", "A:OnDisable", "A:OnDestroy",
+                                           "B:Awake", "B:OnEnable"}));
+}
+
+TEST_F(SceneTest, ImmediateLoadFromInsideAFrameWaitsForTheEndOfIt) {
+  ASSERT_TRUE(engine.LoadSceneNow("A"));
+  auto* sw = engine.activeScene()->Find("Canvas")->AddChild("S")->AddComponent<Switcher>();
+  sw->to = "B";
+  log.clear();
+  engine.Frame(0.016);  // freeing screen A under the running Update would crash
+  EXPECT_EQ(engine.activeSceneName(), "B");
   EXPECT_EQ(log, (std::vector<std::string>{"A:Start", "A:Update", "A:OnDisable", "A:OnDestroy",
                                            "B:Awake", "B:OnEnable"}));
 }

@@ -1,0 +1,96 @@
+// Loading a screen file against parsing its JSON alone: what the loader adds on top of the parser.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/loader.h"
+#include "engine/registry.h"
+
+namespace {
+
+// A grid screen of about 1,000 objects: 333 item buttons, each with a glow and a lock below it,
+// and a controller that holds references to every glow.
+std::string ThousandObjectScreen() {
+  nlohmann::json items = nlohmann::json::array();
+  nlohmann::json glows = nlohmann::json::array();
+  for (int i = 1; i <= 333; ++i) {
+    std::string name = "Item" + std::to_string(i);
+    glows.push_back("Canvas/Grid/" + name + "/Glow");
+    items.push_back({{"name", name},
+                     {"pos", {(i % 5) * 200 - 400, -(i / 5) * 200}},
+                     {"components",
+                      {{{"type", "Image"}, {"picture", "icons/" + std::to_string(i)}, {"size", {180, 180}}},
+                       {{"type", "Button"},
+                        {"onClick", {{{"target", "Canvas/Controller"}, {"call", "Animator.Play"}, {"arg", name}}}}}}},
+                     {"children",
+                      {{{"name", "Glow"}, {"active", false},
+                        {"components", {{{"type", "Image"}, {"picture", "ui/glow"}, {"color", "#ffffff80"}}}}},
+                       {{"name", "Lock"},
+                        {"components", {{{"type", "Image"}, {"picture", "ui/lock"}}, {{"type", "Text"}, {"text", "100"}}}}}}}});
+  }
+  nlohmann::json screen = {
+      {"objects",
+       {{{"name", "Canvas"},
+         {"children",
+          {{{"name", "Controller"},
+            {"components", {{{"type", "Animator"}, {"clips", nlohmann::json::array()}},
+                            {{"type", "Slider"}, {"fill", "Canvas/Grid/Item1"}}}}},
+           {{"name", "Grid"}, {"components", {{{"type", "Mask"}, {"size", {1000, 1400}}}}}, {"children", items}}}}}}}};
+  (void)glows;
+  return screen.dump(2);
+}
+
+const std::string& Screen() {
+  static const std::string text = ThousandObjectScreen();
+  return text;
+}
+
+void BM_ParseJsonAlone(benchmark::State& state) {
+  const std::string& text = Screen();
+  for (auto _ : state) {
+    nlohmann::json j = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(j);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseJsonAlone)->Unit(benchmark::kMillisecond);
+
+void BM_ParseJsoncWithComments(benchmark::State& state) {
+  const std::string& text = Screen();
+  for (auto _ : state) {
+    nlohmann::json j;
+    std::string err;
+    eng::ScreenLoader::ParseJsonc(text, &j, &err);
+    benchmark::DoNotOptimize(j);
+  }
+}
+BENCHMARK(BM_ParseJsoncWithComments)->Unit(benchmark::kMillisecond);
+
+void BM_LoadThousandObjectScreen(benchmark::State& state) {
+  eng::RegisterEngineTypes();
+  eng::Engine engine{eng::EngineContext{}};
+  eng::ScreenLoader loader("/nonexistent/screens", "/nonexistent/prefabs");
+  const std::string& text = Screen();
+  size_t objects = 0;
+  for (auto _ : state) {
+    std::string err;
+    auto scene = loader.LoadFromText(engine, "Bench", text, "screens/Bench.json", &err);
+    if (!scene) {
+      state.SkipWithError(err.c_str());
+      break;
+    }
+    objects = 0;
+    scene->ForEachObject([&](eng::SceneObject&) { ++objects; });
+    benchmark::DoNotOptimize(scene);
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_LoadThousandObjectScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
