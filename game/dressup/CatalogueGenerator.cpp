@@ -173,6 +173,24 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
   return true;
 }
 
+bool ExpandNames(const std::string& contentDir, const nlohmann::json& node, nlohmann::json* out,
+                 std::string* error) {
+  nlohmann::json names;
+  if (!ReadJsonFile(fs::path(contentDir) / "catalogue" / "names.json", &names, error)) return false;
+  const std::string list = node.value("list", "");
+  if (!names.contains(list) || !names[list].is_array()) {
+    *error = "names generator: no list \"" + list + "\" in catalogue/names.json";
+    return false;
+  }
+  const int count = node.value("count", static_cast<int>(names[list].size()));
+  *out = nlohmann::json::array();
+  for (const auto& n : names[list]) {
+    if (static_cast<int>(out->size()) >= count) break;
+    out->push_back(n);
+  }
+  return true;
+}
+
 bool ExpandStickers(const std::string& contentDir, const nlohmann::json& node,
                     nlohmann::json* out, std::string* error) {
   const std::string mood = node.value("mood", "");

@@ -27,6 +27,11 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
 bool ExpandStickers(const std::string& contentDir, const nlohmann::json& node,
                     nlohmann::json* out, std::string* error);
 
+// {"generate": "names", "list": "displayNames", "count": 15} as a field value: the first
+// `count` names of that list of catalogue/names.json.
+bool ExpandNames(const std::string& contentDir, const nlohmann::json& node, nlohmann::json* out,
+                 std::string* error);
+
 // The select operation that a category's item buttons call ("dress" -> "DressChange").
 std::string SelectMethodFor(const std::string& category);
 

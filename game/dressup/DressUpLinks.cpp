@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SkinnControll.h"
 #include "engine/engine.h"
+#include "frontend/MainSelection.h"
 #include "engine/log.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
@@ -13,7 +14,6 @@ namespace modique::links {
 
 namespace {
 GameManager& Run() { return GameManager::Instance(); }
-int gEventNo = 0;  // until the hub's class-wide field is in
 }  // namespace
 
 bool FreeMode() { return Run().FreeMode; }
@@ -28,8 +28,7 @@ void SetDescriptionBool(bool on) { Run().DescriptionBool = on; }
 std::string ScenetoLoad() { return Run().ScenetoLoad; }
 void SetScenetoLoad(const std::string& scene) { Run().ScenetoLoad = scene; }
 
-int MainSelectionEventNo() { return gEventNo; }
-void SetMainSelectionEventNo(int n) { gEventNo = n; }
+int MainSelectionEventNo() { return MainSelection::EventNo; }
 
 bool SkinTone(int index, SkinPictures* out) {
   if (!SkinnControll::Instance) return false;

@@ -29,7 +29,6 @@ void SetScenetoLoad(const std::string& scene);
 
 // The event chosen on the hub (MainSelection.EventNo); 0 = none.
 int MainSelectionEventNo();
-void SetMainSelectionEventNo(int n);
 
 // Pictures of skin tone `index` (0-based); false when no tone list is loaded or out of range.
 struct SkinPictures {

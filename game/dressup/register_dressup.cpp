@@ -189,6 +189,10 @@ void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& cont
                                                 std::string* error) {
     return ExpandCatalogue(contentDir, node, out, error);
   });
+  loader.AddGenerator("names", [contentDir](const nlohmann::json& node, nlohmann::json* out,
+                                            std::string* error) {
+    return ExpandNames(contentDir, node, out, error);
+  });
   loader.AddGenerator("stickers", [contentDir](const nlohmann::json& node, nlohmann::json* out,
                                                std::string* error) {
     return ExpandStickers(contentDir, node, out, error);
