@@ -13,14 +13,15 @@ namespace modique {
 
 eng::InstanceSlot<Splashoading> Splashoading::intance;
 
-void Splashoading::Awake() { intance = this; }
-
-void Splashoading::Start() {
+void Splashoading::Awake() {
+  intance = this;
   store(*this).WriteInt(keys::GameLaunch, 1);
   engine().phone().SetSleepPrevention(true);
   engine().multiTouch = false;
   engine().phone().SetMultiTouch(false);
-  intance = this;
+}
+
+void Splashoading::Start() {
   StartCoroutine(HideBannerLater());
   const std::string scene = engine().activeSceneName();
   if (scene == scenes::Loading || scene == scenes::Loading2) isOK = false;
