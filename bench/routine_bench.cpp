@@ -31,7 +31,7 @@ struct World {
   std::unique_ptr<eng::Engine> engine;
   int ticks = 0;
 
-  explicit World(int items) {
+  explicit World(int items, bool busy = true) {
     eng::EngineContext ctx;
     ctx.clock = &clock;
     ctx.random = &random;
@@ -46,6 +46,7 @@ struct World {
     auto* host = root->AddComponent<Ticker>();
     for (int i = 0; i < items; ++i) {
       eng::SceneObject* o = root->AddChild("Item" + std::to_string(i));
+      if (!busy) continue;
       // Half the routines wake every frame, half sleep through most frames.
       host->StartCoroutine(i % 2 ? Tick(&ticks) : Sleepy());
       eng::Tweens::LocalMove(o, {100, 200, 0}, 1.5f)
@@ -61,6 +62,13 @@ void BM_FrameEmpty(benchmark::State& state) {
   for (auto _ : state) w.engine->Frame(1.0 / 60);
 }
 BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMicrosecond);
+
+// The same 1,000 objects without routines or tweens: what the rest of the frame costs.
+void BM_Frame1000IdleObjects(benchmark::State& state) {
+  World w(1000, false);
+  for (auto _ : state) w.engine->Frame(1.0 / 60);
+}
+BENCHMARK(BM_Frame1000IdleObjects)->Unit(benchmark::kMicrosecond);
 
 void BM_Frame1000RoutinesAnd1000Tweens(benchmark::State& state) {
   World w(1000);
