@@ -18,7 +18,7 @@ std::string Loading::Destination(eng::Engine& engine, const std::string& loading
                                                        : scenes::MainSelection;
 }
 
-void Loading::Start() {
+void Loading::Awake() {
   if (auto* ads = AdService::Get()) ads->HideBanner();
   sceneName = Destination(engine(), engine().activeSceneName());
   StartCoroutine(LoadAfter(1.5));

@@ -14,7 +14,7 @@ class Loading : public eng::Component {
   std::string sceneName;             // the destination, chosen when the screen loads
   eng::SceneObject* MyBar = nullptr; // image whose fill amount is the bar
 
-  void Start() override;
+  void Awake() override;
   void LoadNextScene();
 
   // The destination for a loading screen of this name.

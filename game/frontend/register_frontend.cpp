@@ -2,6 +2,7 @@
 #include "core/scenes.h"
 #include "frontend/AbTestingSet.h"
 #include "frontend/CMP.h"
+#include "frontend/CoinGift.h"
 #include "frontend/CoinsText.h"
 #include "frontend/Dont_Destroy.h"
 #include "frontend/GoToMainMenu.h"
@@ -34,6 +35,7 @@ void RegisterFrontendTypes() {
   NotificationData::Register();
   SendNotificationScript::Register();
   CoinsText::Register();
+  CoinGift::Register();
   MainSelection::Register();
   LevelLauncher::Register();
   SceneLink::Register();

@@ -1,0 +1,17 @@
+#include "frontend/CoinGift.h"
+
+#include "core/GameComponent.h"
+#include "core/keys.h"
+#include "engine/registry.h"
+
+namespace modique {
+
+void CoinGift::Grant() {
+  store(*this).WriteInt(keys::TotalCoins, store(*this).ReadInt(keys::TotalCoins) + amount);
+}
+
+void CoinGift::Register() {
+  eng::Register<CoinGift>("CoinGift").Field("amount", &CoinGift::amount).Method("Grant", &CoinGift::Grant);
+}
+
+}  // namespace modique
