@@ -123,6 +123,9 @@ namespace {
 template <class Slots>
 void Sweep(Slots& routines) {
   if (gRoutineDepth > 0) return;
+  bool any = false;
+  for (auto& s : routines) any = any || s->dead;
+  if (!any) return;
   Slots gone;
   size_t w = 0;
   for (size_t i = 0; i < routines.size(); ++i) {

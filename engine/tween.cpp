@@ -312,9 +312,13 @@ void Engine::TweenSystem::Update(double dt, double realDt) {
 }
 
 void Engine::TweenSystem::OnObjectDestroyed(SceneObject* o) {
+  bool any = false;
   for (auto& t : impl->list)
-    if (t->target == o) impl->MarkDead(*t);
-  impl->Compact();
+    if (t->target == o && !t->dead) {
+      impl->MarkDead(*t);
+      any = true;
+    }
+  if (any) impl->Compact();  // called for every object of an unloading screen
 }
 
 size_t Engine::TweenSystem::Count() const { return impl->live; }
