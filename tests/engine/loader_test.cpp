@@ -338,4 +338,74 @@ TEST_F(LoaderTest, FactoryLoadsScreensByNameIntoTheEngine) {
   EXPECT_EQ(engine.activeSceneName(), "Menu Screen");
 }
 
+TEST_F(LoaderTest, FieldValuesConvertBothWays) {
+  struct Null : eng::RefResolver {
+    eng::SceneObject* Resolve(const std::string&) override { return nullptr; }
+    bool PictureExists(const std::string&) override { return true; }
+    bool SoundExists(const std::string&) override { return true; }
+  } r;
+  using nlohmann::json;
+  struct ColorCase {
+    json in;
+    std::string out;  // "" = refused
+  };
+  std::vector<ColorCase> colours = {
+      {"#ff8000", "#ff8000ff"}, {"#FF800040", "#ff800040"}, {json::array({255, 128, 0}), "#ff8000ff"},
+      {json::array({0, 0, 0, 0}), "#00000000"}, {"ff8000", ""}, {"#ff80", ""}, {"#gg0000", ""},
+      {json::array({256, 0, 0}), ""}, {json::array({1, 2}), ""}, {3, ""}};
+  for (auto& c : colours) {
+    eng::Color col{0.5f, 0.5f, 0.5f, 0.5f};
+    std::string err = eng::detail::SetFromJson(col, c.in, r);
+    if (c.out.empty()) {
+      EXPECT_FALSE(err.empty()) << c.in.dump();
+      EXPECT_EQ(col, (eng::Color{0.5f, 0.5f, 0.5f, 0.5f})) << c.in.dump();
+    } else {
+      EXPECT_TRUE(err.empty()) << c.in.dump() << ": " << err;
+      EXPECT_EQ(std::get<std::string>(eng::detail::ToFieldValue(col)), c.out) << c.in.dump();
+    }
+  }
+  eng::Vec3 v;
+  EXPECT_EQ(eng::detail::SetFromJson(v, json::array({1, 2}), r), "");
+  EXPECT_EQ(v, (eng::Vec3{1, 2, 0}));
+  EXPECT_EQ(eng::detail::SetFromJson(v, json::array({1, 2, 3}), r), "");
+  EXPECT_EQ(std::get<std::string>(eng::detail::ToFieldValue(v)), "(1, 2, 3)");
+  EXPECT_FALSE(eng::detail::SetFromJson(v, json::array({1}), r).empty());
+  int i = 7;
+  EXPECT_EQ(eng::detail::SetFromJson(i, json(2.0), r), "");
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(eng::detail::SetFromJson(i, json(2.5), r), "expected a whole number");
+  float f = 0;
+  EXPECT_EQ(eng::detail::SetFromJson(f, json("1"), r), "expected a number");
+  bool b = false;
+  EXPECT_EQ(eng::detail::SetFromJson(b, json(1), r), "expected true or false");
+  std::vector<int> ints{9};
+  EXPECT_FALSE(eng::detail::SetFromJson(ints, json::array({1, "x"}), r).empty());
+  EXPECT_EQ(ints, std::vector<int>{9});  // a bad entry leaves the field as it was
+  eng::SceneObject* o = nullptr;
+  EXPECT_EQ(eng::detail::SetFromJson(o, json("A/B"), r), "no object at \"A/B\"");
+  EXPECT_EQ(eng::detail::SetFromJson(o, json(nullptr), r), "");
+
+  // Fields read back through the registry, arrays by index or size.
+  const eng::TypeInfo* t = eng::Registry::Get().Find("DressUp");
+  Wardrobe w;
+  w.DressesAssign = {{"dress/1"}, {"dress/2"}};
+  EXPECT_EQ(std::get<int>(t->FindField("DressesAssign")->get(w, -1)), 2);
+  EXPECT_EQ(std::get<std::string>(t->FindField("DressesAssign")->get(w, 1)), "dress/2");
+  const eng::TypeInfo* img = eng::Registry::Get().Find("Image");
+  eng::Image image;
+  image.imageType = eng::ImageType::Sliced;
+  EXPECT_EQ(std::get<std::string>(img->FindField("imageType")->get(image, 0)), "Sliced");
+  ASSERT_NE(eng::Registry::Get().Find("Animator")->FindMethod("Play"), nullptr);
+  EXPECT_EQ(eng::Registry::Get().Find("Animator")->FindMethod("Play")->arg, eng::ArgKind::Text);
+}
+
+TEST_F(LoaderTest, BindingsToGoneTargetsAreLoggedNotFatal) {
+  eng::Binding b{nullptr, "DressUp", "DressChange", 1};
+  b.Invoke();  // nothing to call: a log line only
+  auto* o = engine.persistentScene().CreateRoot("Plain");
+  eng::Binding lacks{o, "DressUp", "DressChange", 1};
+  lacks.Invoke();
+  SUCCEED();
+}
+
 }  // namespace

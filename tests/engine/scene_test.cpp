@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -406,6 +407,53 @@ TEST_F(SceneTest, FindComponentsByRegisteredTypeAcrossScenes) {
   keeper->MarkPersistent();
   EXPECT_EQ(engine.FindComponents("Probe").size(), 2u);
   EXPECT_TRUE(engine.FindComponents("Nope").empty());
+}
+
+class FakeAudio : public eng::Audio {
+ public:
+  std::vector<std::string> calls;
+  int next = 0;
+  std::set<int> playing;
+  int Play(const eng::Sound& s, float, bool loop) override {
+    calls.push_back("play " + s.path + (loop ? " loop" : ""));
+    playing.insert(next);
+    return next++;
+  }
+  void StopChannel(int c) override {
+    calls.push_back("stop " + std::to_string(c));
+    playing.erase(c);
+  }
+  bool ChannelPlaying(int c) const override { return playing.count(c) > 0; }
+  void PlayMusic(const eng::Sound& s, float, bool) override { calls.push_back("music " + s.path); }
+  void StopMusic() override { calls.push_back("stop music"); }
+  void SetGlobalVolume(float) override {}
+  float GlobalVolume() const override { return 1; }
+};
+
+TEST(SoundSource, PlaysThroughTheEngineAudioAndStopsWithItsObject) {
+  FakeAudio audio;
+  eng::EngineContext ctx;
+  ctx.audio = &audio;
+  eng::Engine engine(ctx);
+  eng::RegisterEngineTypes();
+  auto* o = engine.persistentScene().CreateRoot("Music");
+  auto* src = std::make_unique<eng::AudioSource>().release();
+  src->clip = {"sounds/loop"};
+  src->loop = true;
+  src->playOnAwake = true;
+  o->AddComponent(std::unique_ptr<eng::Component>(src));  // live scene: woken at once
+  EXPECT_TRUE(src->isPlaying());
+  src->PlayOneShot({"sounds/click1"});
+  o->Destroy();
+  engine.Frame(0.016);
+  EXPECT_EQ(audio.calls, (std::vector<std::string>{"play sounds/loop loop", "play sounds/click1", "stop 0"}));
+
+  // No audio in the context: silent, no crash.
+  eng::Engine quiet{eng::EngineContext{}};
+  auto* q = quiet.persistentScene().CreateRoot("Q")->AddComponent<eng::AudioSource>();
+  q->clip = {"sounds/x"};
+  q->Play();
+  EXPECT_FALSE(q->isPlaying());
 }
 
 }  // namespace
