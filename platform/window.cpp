@@ -15,6 +15,15 @@ bool OpenVideo(std::string* why) {
     *why = SDL_GetError();
     return false;
   }
+  // With no display SDL may settle on a driver that shows nothing; only take it when asked.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  std::string d = driver ? driver : "";
+  if ((d == "offscreen" || d == "dummy" || d == "evdev") && !(asked && d == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    *why = "only the invisible \"" + d + "\" video driver is available";
+    return false;
+  }
   return true;
 }
 
