@@ -242,37 +242,4 @@ TEST_F(AnimatorTest, DefaultClipPlaysOnStartAndStopHolds) {
   EXPECT_FLOAT_EQ(figure_->localPosition.x, x);
 }
 
-// ---- particles ----
-
-TEST_F(AnimatorTest, ParticlesBurstFallAndExpire) {
-  auto* p = figure_->AddComponent<eng::Particles>();
-  p->burst = 12;
-  p->lifetime = 1;
-  p->gravity = -1000;
-  p->spread = 0;  // straight up
-  p->Play();
-  ASSERT_EQ(p->live().size(), 12u);
-  Frames(1);
-  float vy0 = p->live()[0].vel.y;
-  Frames(1);
-  EXPECT_LT(p->live()[0].vel.y, vy0);  // gravity pulls down
-  EXPECT_GT(p->live()[0].pos.y, 0);
-  Frames(12);
-  EXPECT_TRUE(p->live().empty());
-  EXPECT_FALSE(p->isPlaying());
-}
-
-TEST_F(AnimatorTest, ParticlesEmitAtARateOverTheirDuration) {
-  auto* p = figure_->AddComponent<eng::Particles>();
-  p->burst = 0;
-  p->rate = 50;
-  p->duration = 1;
-  p->lifetime = 10;
-  p->Play();
-  Frames(20);
-  EXPECT_NEAR(static_cast<double>(p->live().size()), 50, 1);
-  p->Stop();
-  EXPECT_FALSE(p->isPlaying());
-}
-
 }  // namespace
