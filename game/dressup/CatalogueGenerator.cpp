@@ -29,26 +29,6 @@ bool ReadJsonFile(const fs::path& p, nlohmann::json* out, std::string* error) {
   return true;
 }
 
-// The category's item list from catalogue/wardrobe.json.
-bool Category(const std::string& contentDir, const std::string& id, nlohmann::json* items,
-              std::string* error) {
-  nlohmann::json wardrobe;
-  if (!ReadJsonFile(fs::path(contentDir) / "catalogue" / "wardrobe.json", &wardrobe, error))
-    return false;
-  for (const auto& c : wardrobe.value("categories", nlohmann::json::array()))
-    if (c.value("id", "") == id) {
-      *items = c.value("items", nlohmann::json::array());
-      return true;
-    }
-  *error = "catalogue: no category \"" + id + "\"";
-  return false;
-}
-
-bool Prefab(const std::string& contentDir, const std::string& name, nlohmann::json* out,
-            std::string* error) {
-  return ReadJsonFile(fs::path(contentDir) / "prefabs" / (name + ".json"), out, error);
-}
-
 nlohmann::json* ComponentOf(nlohmann::json& node, const std::string& type) {
   if (!node.contains("components")) return nullptr;
   for (auto& c : node["components"])
@@ -69,6 +49,26 @@ std::string ButtonName(const std::string& category, int n) {
 
 }  // namespace
 
+const Catalogue* DressupContent::catalogue(std::string* error) {
+  if (!catalogue_) {
+    auto c = std::make_unique<Catalogue>();
+    if (!c->Load(dir_, error)) return nullptr;
+    catalogue_ = std::move(c);
+  }
+  return catalogue_.get();
+}
+
+bool DressupContent::Prefab(const std::string& name, nlohmann::json* out, std::string* error) {
+  auto it = prefabs_.find(name);
+  if (it == prefabs_.end()) {
+    nlohmann::json j;
+    if (!ReadJsonFile(fs::path(dir_) / "prefabs" / (name + ".json"), &j, error)) return false;
+    it = prefabs_.emplace(name, std::move(j)).first;
+  }
+  *out = it->second;
+  return true;
+}
+
 std::string SelectMethodFor(const std::string& category) {
   static const std::map<std::string, std::string> kSelect = {
       {"dress", "DressChange"},        {"skirt", "SkirtChange"},
@@ -88,7 +88,7 @@ std::string SelectMethodFor(const std::string& category) {
   return it == kSelect.end() ? std::string() : it->second;
 }
 
-bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
+bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node,
                      nlohmann::json* out, std::string* error) {
   const std::string category = node.value("category", "");
   const std::string method = SelectMethodFor(category);
@@ -96,8 +96,14 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
     *error = "catalogue generator: unknown category \"" + category + "\"";
     return false;
   }
-  nlohmann::json items;
-  if (!Category(contentDir, category, &items, error)) return false;
+  const Catalogue* cat = content.catalogue(error);
+  if (!cat) return false;
+  const CatalogueCategory* found = cat->Find(category);
+  if (!found) {
+    *error = "catalogue: no category \"" + category + "\"";
+    return false;
+  }
+  const std::vector<CatalogueItem>& items = found->items;
   const int skip = node.value("skip", 0);  // leading items the grid leaves out
   const int limit = node.value("count", -1);
 
@@ -114,9 +120,9 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
       ++n;
       if (n <= skip) continue;
       if (limit >= 0 && n > skip + limit) break;
-      if (field == "pictures") out->push_back(it.value("picture", ""));
-      else if (field == "icons") out->push_back(it.value("icon", ""));
-      else if (field == "keys") out->push_back(it.value("key", ""));
+      if (field == "pictures") out->push_back(it.picture);
+      else if (field == "icons") out->push_back(it.icon);
+      else if (field == "keys") out->push_back(it.key);
       else if (field == "glows") out->push_back(path + "/" + ButtonName(category, n) + "/Glow");
       else if (field == "buttons") out->push_back(path + "/" + ButtonName(category, n));
       else {
@@ -128,8 +134,8 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
   }
 
   nlohmann::json button, lock;
-  if (!Prefab(contentDir, node.value("prefab", "ItemButton"), &button, error)) return false;
-  if (!Prefab(contentDir, node.value("lockPrefab", "ItemLock"), &lock, error)) return false;
+  if (!content.Prefab(node.value("prefab", "ItemButton"), &button, error)) return false;
+  if (!content.Prefab(node.value("lockPrefab", "ItemLock"), &lock, error)) return false;
   const std::string target = node.value("target", "Canvas");
   const bool ad = node.value("ad", true);
   const std::string lockCall = node.value("lockCall", "");
@@ -143,7 +149,7 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
     nlohmann::json b = button;
     b["name"] = ButtonName(category, n);
     if (nlohmann::json* icon = ChildOf(b, "Icon"))
-      if (nlohmann::json* img = ComponentOf(*icon, "Image")) (*img)["picture"] = it.value("icon", "");
+      if (nlohmann::json* img = ComponentOf(*icon, "Image")) (*img)["picture"] = it.icon;
     nlohmann::json* btn = ComponentOf(b, "Button");
     if (!btn) {
       *error = "catalogue generator: prefab of " + category + " items has no Button";
@@ -153,18 +159,16 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
     clicks.push_back({{"target", target}, {"call", "DressUp." + method}, {"arg", n}});
     if (ad) clicks.push_back({{"target", target}, {"call", "DressUp.CallAdAfterFive"}});
     (*btn)["onClick"] = clicks;
-    const std::string kind = it.value("lock", "free");
-    if (kind != "free") {
+    if (it.lock != LockKind::Free) {
       (*btn)["interactable"] = false;
       nlohmann::json l = lock;
-      l["name"] = it.value("key", "");
-      if (!lockCall.empty() && kind == "coins")
+      l["name"] = it.key;
+      if (!lockCall.empty() && it.lock == LockKind::Coins)
         if (nlohmann::json* lb = ComponentOf(l, "Button"))
-          (*lb)["onClick"] = nlohmann::json::array(
-              {{{"call", lockCall}, {"arg", it.value("price", 0)}}});
+          (*lb)["onClick"] = nlohmann::json::array({{{"call", lockCall}, {"arg", it.price}}});
       if (nlohmann::json* price = ChildOf(l, "Price"))
         if (nlohmann::json* t = ComponentOf(*price, "Text"))
-          (*t)["text"] = kind == "coins" ? std::to_string(it.value("price", 0)) : "";
+          (*t)["text"] = it.lock == LockKind::Coins ? std::to_string(it.price) : "";
       if (!b.contains("children")) b["children"] = nlohmann::json::array();
       b["children"].push_back(l);
     }
@@ -173,28 +177,33 @@ bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
   return true;
 }
 
-bool ExpandNames(const std::string& contentDir, const nlohmann::json& node, nlohmann::json* out,
+bool ExpandNames(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,
                  std::string* error) {
-  nlohmann::json names;
-  if (!ReadJsonFile(fs::path(contentDir) / "catalogue" / "names.json", &names, error)) return false;
+  const Catalogue* cat = content.catalogue(error);
+  if (!cat) return false;
   const std::string list = node.value("list", "");
-  if (!names.contains(list) || !names[list].is_array()) {
+  const std::vector<std::string>* names = list == "displayNames" ? &cat->displayNames
+                                        : list == "rivals"       ? &cat->rivals
+                                        : list == "opponents"    ? &cat->opponents
+                                        : list == "countries"    ? &cat->countries
+                                                                 : nullptr;
+  if (!names) {
     *error = "names generator: no list \"" + list + "\" in catalogue/names.json";
     return false;
   }
-  const int count = node.value("count", static_cast<int>(names[list].size()));
+  const int count = node.value("count", static_cast<int>(names->size()));
   *out = nlohmann::json::array();
-  for (const auto& n : names[list]) {
+  for (const auto& n : *names) {
     if (static_cast<int>(out->size()) >= count) break;
     out->push_back(n);
   }
   return true;
 }
 
-bool ExpandStickers(const std::string& contentDir, const nlohmann::json& node,
+bool ExpandStickers(DressupContent& content, const nlohmann::json& node,
                     nlohmann::json* out, std::string* error) {
   const std::string mood = node.value("mood", "");
-  const fs::path dir = fs::path(contentDir) / "pictures" / "stickers" / mood;
+  const fs::path dir = fs::path(content.dir()) / "pictures" / "stickers" / mood;
   std::vector<std::vector<std::string>> anims;
   for (int a = 1;; ++a) {
     std::vector<std::string> frames;

@@ -3,11 +3,31 @@
 //   "catalogue" — item grids and their parallel picture / glow arrays from the wardrobe;
 //   "stickers"  — the sticker animations of a mood from the built pictures.
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/catalogue.h"
+
 namespace modique {
+
+// What the generators read, loaded once per screen loader: the catalogue and the prefabs the
+// item grids are built from.
+class DressupContent {
+ public:
+  explicit DressupContent(std::string contentDir) : dir_(std::move(contentDir)) {}
+  const std::string& dir() const { return dir_; }
+  // Null with *error set when the catalogue does not load.
+  const Catalogue* catalogue(std::string* error);
+  bool Prefab(const std::string& name, nlohmann::json* out, std::string* error);
+
+ private:
+  std::string dir_;
+  std::unique_ptr<Catalogue> catalogue_;
+  std::map<std::string, nlohmann::json> prefabs_;
+};
 
 // Expands one {"generate": "catalogue", ...} node. In an object list (no "field"), the items of
 // `category` as item buttons built from `prefab` (default "ItemButton"), each holding:
@@ -18,18 +38,18 @@ namespace modique {
 // DressUp.CallAdAfterFive (unless "ad": false). As a field value ("field": "pictures" |
 // "icons" | "glows" | "keys" | "buttons"), the parallel array; "glows" and "buttons" need
 // "path", the object path of the grid's content.
-bool ExpandCatalogue(const std::string& contentDir, const nlohmann::json& node,
+bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node,
                      nlohmann::json* out, std::string* error);
 
 // {"generate": "stickers", "mood": "happy"} in an object list: one object per animation
 // ("happy1", ...) carrying an Emoji with its frames; as a field value with "path" (the parent
 // of those objects), the array of their paths.
-bool ExpandStickers(const std::string& contentDir, const nlohmann::json& node,
+bool ExpandStickers(DressupContent& content, const nlohmann::json& node,
                     nlohmann::json* out, std::string* error);
 
 // {"generate": "names", "list": "displayNames", "count": 15} as a field value: the first
 // `count` names of that list of catalogue/names.json.
-bool ExpandNames(const std::string& contentDir, const nlohmann::json& node, nlohmann::json* out,
+bool ExpandNames(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,
                  std::string* error);
 
 // The select operation that a category's item buttons call ("dress" -> "DressChange").

@@ -185,17 +185,18 @@ void ResetDressupState() {
 }
 
 void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {
-  loader.AddGenerator("catalogue", [contentDir](const nlohmann::json& node, nlohmann::json* out,
-                                                std::string* error) {
-    return ExpandCatalogue(contentDir, node, out, error);
+  auto content = std::make_shared<DressupContent>(contentDir);
+  loader.AddGenerator("catalogue", [content](const nlohmann::json& node, nlohmann::json* out,
+                                             std::string* error) {
+    return ExpandCatalogue(*content, node, out, error);
   });
-  loader.AddGenerator("names", [contentDir](const nlohmann::json& node, nlohmann::json* out,
+  loader.AddGenerator("names", [content](const nlohmann::json& node, nlohmann::json* out,
+                                         std::string* error) {
+    return ExpandNames(*content, node, out, error);
+  });
+  loader.AddGenerator("stickers", [content](const nlohmann::json& node, nlohmann::json* out,
                                             std::string* error) {
-    return ExpandNames(contentDir, node, out, error);
-  });
-  loader.AddGenerator("stickers", [contentDir](const nlohmann::json& node, nlohmann::json* out,
-                                               std::string* error) {
-    return ExpandStickers(contentDir, node, out, error);
+    return ExpandStickers(*content, node, out, error);
   });
 }
 
