@@ -16,5 +16,7 @@ struct Run {
 Run RunModique(const std::string& script, const std::vector<std::string>& extra = {},
                bool stdinScript = false);
 std::string ModiquePath();
+// Runs modique with exactly these arguments; `env` entries ("NAME=value") are added.
+Run RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
 
 }  // namespace testing_modique
