@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,7 @@ std::vector<Sprite> Layout() {
 std::string BenchContent() {
   static std::string dir;
   if (!dir.empty()) return dir;
-  fs::path d = fs::temp_directory_path() / "modique-bench-content";
+  fs::path d = fs::temp_directory_path() / ("modique-bench-content-" + std::to_string(getpid()));
   fs::remove_all(d);
   fs::create_directories(d / "screens");
   fs::create_directories(d / "prefabs");
@@ -69,7 +70,7 @@ std::unique_ptr<plat::Session> OpenSession(const std::string& dataDir) {
 }
 
 void BM_HeadlessFrame500(benchmark::State& state) {
-  fs::path data = fs::temp_directory_path() / "modique-bench-frame";
+  fs::path data = fs::temp_directory_path() / ("modique-bench-frame-" + std::to_string(getpid()));
   fs::remove_all(data);
   auto session = OpenSession(data.string());
   if (!session) {
@@ -122,7 +123,7 @@ BENCHMARK(BM_BareSoftwareLoop500)->Unit(benchmark::kMillisecond);
 
 // Opening the store and services, building the first screen, one frame and its picture.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-  fs::path data = fs::temp_directory_path() / "modique-bench-start";
+  fs::path data = fs::temp_directory_path() / ("modique-bench-start-" + std::to_string(getpid()));
   int i = 0;
   for (auto _ : state) {
     fs::path d = data / std::to_string(i++);

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -389,6 +391,12 @@ bool DesktopPhone::RemoteBool(const std::string& key, bool def) {
   if (v->is_boolean()) return v->get<bool>();
   if (v->is_number_integer()) return v->get<int>() != 0;
   return def;
+}
+
+void DesktopPhone::SetSleepPrevention(bool on) {
+  if (opt_.headless) return;
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 void DesktopPhone::Quit() {

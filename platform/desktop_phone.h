@@ -60,6 +60,7 @@ class DesktopPhone final : public eng::PhoneServices {
   void HttpGet(const std::string& url, std::function<void(const eng::HttpResult&)> done) override;
   bool RemoteBool(const std::string& key, bool def) override;
   void Quit() override;
+  void SetSleepPrevention(bool on) override;
 
   // ---- the world, as scripts set it (headless) ----
   void SetNetwork(bool on) { network_ = on; }

@@ -1,6 +1,7 @@
 // The configuration: content/config/*.json merged in name order, --config over it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@
 namespace fs = std::filesystem;
 
 TEST(Config, MergesFilesThenTheOverride) {
-  fs::path dir = fs::temp_directory_path() / "modique-config-test";
+  fs::path dir = fs::temp_directory_path() / ("modique-config-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "config");
   std::ofstream(dir / "config/a.json") << R"({"remote": {"showAds": true}, "store": "https://a", "ads": {"id": 1}})";

@@ -2,6 +2,7 @@
 // remote settings and the toast overlay.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ class PhoneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("modique-phone-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ("modique-phone-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -141,7 +142,7 @@ TEST_F(PhoneTest, ShareIsRecorded) {
 }
 
 TEST(PicturesDir, FollowsTheUserDirsFile) {
-  fs::path cfg = fs::temp_directory_path() / "modique-userdirs";
+  fs::path cfg = fs::temp_directory_path() / ("modique-userdirs-" + std::to_string(getpid()));
   fs::create_directories(cfg);
   std::ofstream(cfg / "user-dirs.dirs") << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   const char* oldCfg = std::getenv("XDG_CONFIG_HOME");

@@ -1,6 +1,7 @@
 // The program's command line: content checks, bad flags, a missing display, a busy data folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,7 @@ class Program : public ::testing::Test {
 };
 
 TEST_F(Program, CheckContentNamesTheFileAndObjectOfEachFault) {
-  fs::path c = fs::temp_directory_path() / "modique-check-content";
+  fs::path c = fs::temp_directory_path() / ("modique-check-content-" + std::to_string(getpid()));
   fs::remove_all(c);
   fs::create_directories(c / "screens");
   fs::create_directories(c / "prefabs");
@@ -64,7 +65,7 @@ TEST_F(Program, BadCommandLinesExitTwo) {
 }
 
 TEST_F(Program, NoDisplaySuggestsHeadless) {
-  fs::path data = fs::temp_directory_path() / "modique-nodisplay";
+  fs::path data = fs::temp_directory_path() / ("modique-nodisplay-" + std::to_string(getpid()));
   // An unreachable X display and no Wayland: the window cannot open.
   auto r = RunProgram({"--data-dir", data.string()},
                       {"DISPLAY=:93", "WAYLAND_DISPLAY=none-such", "SDL_VIDEODRIVER=x11"});
@@ -74,7 +75,7 @@ TEST_F(Program, NoDisplaySuggestsHeadless) {
 }
 
 TEST_F(Program, MissingScriptFileIsAnError) {
-  fs::path data = fs::temp_directory_path() / "modique-noscript";
+  fs::path data = fs::temp_directory_path() / ("modique-noscript-" + std::to_string(getpid()));
   auto r = RunProgram({"--headless", "--data-dir", data.string(), "--script", "/nonexistent/x.mqs"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("/nonexistent/x.mqs"), std::string::npos);
