@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/log.h"
+
 namespace eng {
 
 // ---- TypeInfo ----
@@ -77,7 +79,18 @@ const TypeInfo* Registry::FindByCppType(const std::type_info& t) const {
   return nullptr;
 }
 
-void Registry::BindCppType(const std::type_info& t, const TypeInfo* info) { byCpp_[&t] = info; }
+void Registry::BindCppType(const std::type_info& t, const TypeInfo* info) {
+  // A name taken over by another class: the old class must not be built or set as the new one.
+  for (auto it = byCpp_.begin(); it != byCpp_.end();) {
+    if (it->second == info && *it->first != t) {
+      LogLine("component type \"", info->name, "\" registered again for another class");
+      it = byCpp_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  byCpp_[&t] = info;
+}
 
 std::vector<const TypeInfo*> Registry::All() const {
   std::vector<const TypeInfo*> out;

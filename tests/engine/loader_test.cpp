@@ -55,7 +55,7 @@ int Wardrobe::awakes = 0;
 struct LoaderTest : ::testing::Test {
   LoaderTest() : engine(MakeContext(&resources)), dir(fs::temp_directory_path() / ("modique-loader-" + std::to_string(::getpid()))) {
     eng::RegisterEngineTypes();
-    eng::Register<Wardrobe>("DressUp")
+    eng::Register<Wardrobe>("Wardrobe")
         .Field("Dress", &Wardrobe::Dress)
         .Field("DressGlow", &Wardrobe::DressGlow)
         .Field("DressesAssign", &Wardrobe::DressesAssign)
@@ -118,15 +118,15 @@ TEST_F(LoaderTest, BuildsTreeComponentsFieldsAndReferences) {
         "components": [ { "type": "Image", "picture": "ui/panel", "size": [1080, 1920],
                           "color": "#ff000080", "imageType": "Filled", "fillAmount": 0.5 } ],
         "children": [
-          { "name": "Controller", "components": [ { "type": "DressUp",
+          { "name": "Controller", "components": [ { "type": "Wardrobe",
               "Dress": "Canvas/Figure/Dress", "DressGlow": ["Canvas/Figure", "Keep"],
               "DressesAssign": ["dress/1", "dress/2"], "TaskArray": ["sounds/click1"],
               "NextLevel": "Event2", "Count": 3, "Speed": 1.5, "On": true,
               "Tint": [0, 255, 0, 255], "Offset": [1, 2] } ] },
           { "name": "Figure", "active": false, "children": [ { "name": "Dress" } ] },
           { "name": "Play", "components": [ { "type": "Button",
-              "onClick": [ { "target": "Canvas/Controller", "call": "DressUp.DressChange", "arg": 3 },
-                           { "target": "Canvas/Controller", "call": "DressUp.DeleteDress" } ] } ] }
+              "onClick": [ { "target": "Canvas/Controller", "call": "Wardrobe.DressChange", "arg": 3 },
+                           { "target": "Canvas/Controller", "call": "Wardrobe.DeleteDress" } ] } ] }
         ] },
       { "name": "Keep", "persistent": true },
     ]
@@ -147,7 +147,7 @@ TEST_F(LoaderTest, BuildsTreeComponentsFieldsAndReferences) {
 
   auto* w = scene->Find("Canvas/Controller")->GetComponent<Wardrobe>();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->type(), eng::Registry::Get().Find("DressUp"));
+  EXPECT_EQ(w->type(), eng::Registry::Get().Find("Wardrobe"));
   EXPECT_EQ(w->Dress, scene->Find("Canvas/Figure/Dress"));
   ASSERT_EQ(w->DressGlow.size(), 2u);
   EXPECT_EQ(w->DressGlow[1], scene->Find("Keep"));
@@ -176,7 +176,7 @@ TEST_F(LoaderTest, EveryFaultNamesFileAndObjectAndFailsTheWholeLoad) {
     std::string expect;  // part of the error
   };
   auto screen = [](const std::string& components) {
-    return R"({"objects": [ {"name": "Canvas", "children": [ {"name": "Ctrl", "components": [ {"type": "DressUp"} ]},
+    return R"({"objects": [ {"name": "Canvas", "children": [ {"name": "Ctrl", "components": [ {"type": "Wardrobe"} ]},
              {"name": "Item", "components": [ )" + components + R"( ]} ]} ]})";
   };
   std::vector<Case> cases = {
@@ -188,15 +188,15 @@ TEST_F(LoaderTest, EveryFaultNamesFileAndObjectAndFailsTheWholeLoad) {
       {"missing sound", screen(R"({"type": "AudioSource", "clip": "sounds/none"})"), "AudioSource.clip: no sound \"sounds/none\""},
       {"bad enum", screen(R"({"type": "Image", "imageType": "Tiled"})"), "Image.imageType"},
       {"unknown path", screen(R"({"type": "ScrollView", "content": "Canvas/Nope"})"), "Canvas/Item: ScrollView.content: no object at \"Canvas/Nope\""},
-      {"unknown method", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "DressUp.Nope"}]})"),
-       "Canvas/Item: Button.onClick[0]: unknown method DressUp.Nope"},
+      {"unknown method", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.Nope"}]})"),
+       "Canvas/Item: Button.onClick[0]: unknown method Wardrobe.Nope"},
       {"unknown binding type", screen(R"({"type": "Button", "onClick": [{"call": "Nope.Go"}]})"), "unknown component type \"Nope\""},
-      {"wrong argument kind", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "DressUp.DressChange", "arg": "x"}]})"),
-       "DressUp.DressChange takes a whole number, given a text"},
-      {"missing argument", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "DressUp.DressChange"}]})"),
+      {"wrong argument kind", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange", "arg": "x"}]})"),
+       "Wardrobe.DressChange takes a whole number, given a text"},
+      {"missing argument", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange"}]})"),
        "takes a whole number, given no argument"},
-      {"target lacks type", screen(R"({"type": "Button", "onClick": [{"call": "DressUp.DeleteDress"}]})"), "Canvas/Item has no DressUp"},
-      {"binding target path", screen(R"({"type": "Button", "onClick": [{"target": "Nope", "call": "DressUp.DeleteDress"}]})"),
+      {"target lacks type", screen(R"({"type": "Button", "onClick": [{"call": "Wardrobe.DeleteDress"}]})"), "Canvas/Item has no Wardrobe"},
+      {"binding target path", screen(R"({"type": "Button", "onClick": [{"target": "Nope", "call": "Wardrobe.DeleteDress"}]})"),
        "no object at \"Nope\""},
       {"unknown object key", R"({"objects": [ {"name": "Canvas", "poss": [1, 2]} ]})", "Canvas: unknown key \"poss\""},
       {"persistent child", R"({"objects": [ {"name": "A", "children": [{"name": "B", "persistent": true}]} ]})", "A/B: only root objects"},
@@ -236,11 +236,11 @@ TEST_F(LoaderTest, CheckCollectsEveryFault) {
 TEST_F(LoaderTest, PrefabsTakeOverridesAndChildren) {
   Write("prefabs/ItemButton.json", R"({ "name": "Item", "pos": [5, 5],
       "components": [ {"type": "Image", "picture": "dress/1"},
-                      {"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "DressUp.DressChange", "arg": 0}]} ],
+                      {"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange", "arg": 0}]} ],
       "children": [ {"name": "Glow", "components": [{"type": "Image", "picture": "a/1"}]} ] })");
   std::string err;
   auto scene = Load(R"({"objects": [ {"name": "Canvas", "children": [
-      {"name": "Ctrl", "components": [{"type": "DressUp"}]},
+      {"name": "Ctrl", "components": [{"type": "Wardrobe"}]},
       {"prefab": "ItemButton", "name": "Dress2", "pos": [100, 0],
        "with": {"Image.picture": "dress/2", "Button.onClick[0].arg": 2, "Glow:Image.picture": "a/2"},
        "children": [ {"name": "Lock"} ]} ]} ]})", &err);
@@ -276,7 +276,7 @@ TEST_F(LoaderTest, GeneratorsExpandObjectListsAndFieldValues) {
   });
   std::string err;
   auto scene = Load(R"({"objects": [ {"name": "Grid", "children": [ {"generate": "grid", "count": 3} ]},
-      {"name": "Ctrl", "components": [{"type": "DressUp", "DressesAssign": {"generate": "grid", "count": 0, "as": "pictures"}}]} ]})",
+      {"name": "Ctrl", "components": [{"type": "Wardrobe", "DressesAssign": {"generate": "grid", "count": 0, "as": "pictures"}}]} ]})",
                     &err);
   ASSERT_NE(scene, nullptr) << err;
   EXPECT_EQ(scene->Find("Grid")->ChildCount(), 3);
@@ -292,13 +292,13 @@ TEST_F(LoaderTest, AnimatorClipsInlineAndFromFiles) {
   Write("clips/Blink.json", R"({"length": 0.4, "tracks": [{"path": "", "prop": "alpha", "keys": [[0, 1], [0.4, 0]]}]})");
   std::string err;
   auto scene = Load(R"({"objects": [ {"name": "Fig", "components": [
-      {"type": "DressUp"},
+      {"type": "Wardrobe"},
       {"type": "Animator", "defaultClip": "DressAnim", "clips": [
         {"name": "DressAnim", "length": 0.6, "loop": false,
          "tracks": [ {"path": "", "prop": "scaleY", "keys": [[0.6, 1], [0, 0.9]]},
                      {"path": "Sparkle", "prop": "active", "keys": [[0, 0], [0.3, 1]]},
                      {"path": "", "prop": "picture", "keys": [[0, "a/1"], [0.2, "a/2"]]} ],
-         "events": [ {"time": 0.6, "call": "DressUp.DressChange", "arg": 4} ]},
+         "events": [ {"time": 0.6, "call": "Wardrobe.DressChange", "arg": 4} ]},
         {"clip": "Blink"} ]} ],
       "children": [ {"name": "Sparkle"} ]} ]})", &err);
   ASSERT_NE(scene, nullptr) << err;
@@ -310,7 +310,7 @@ TEST_F(LoaderTest, AnimatorClipsInlineAndFromFiles) {
   EXPECT_EQ(c.tracks[1].prop, eng::ClipTrack::Active);
   EXPECT_EQ(c.tracks[2].keys[1].picture, "a/2");
   ASSERT_EQ(c.events.size(), 1u);
-  EXPECT_EQ(c.events[0].type, "DressUp");
+  EXPECT_EQ(c.events[0].type, "Wardrobe");
   EXPECT_EQ(std::get<int>(c.events[0].arg), 4);
   EXPECT_EQ(anim->clips[1].name, "Blink");
   EXPECT_FLOAT_EQ(anim->clips[1].length, 0.4f);
@@ -319,13 +319,13 @@ TEST_F(LoaderTest, AnimatorClipsInlineAndFromFiles) {
 TEST_F(LoaderTest, ReferencesReachThePersistentScene) {
   auto* keeper = engine.persistentScene().CreateRoot("GameManager");
   std::string err;
-  auto scene = Load(R"({"objects": [ {"name": "C", "components": [{"type": "DressUp", "Dress": "GameManager"}]} ]})", &err);
+  auto scene = Load(R"({"objects": [ {"name": "C", "components": [{"type": "Wardrobe", "Dress": "GameManager"}]} ]})", &err);
   ASSERT_NE(scene, nullptr) << err;
   EXPECT_EQ(scene->Find("C")->GetComponent<Wardrobe>()->Dress, keeper);
 }
 
 TEST_F(LoaderTest, FactoryLoadsScreensByNameIntoTheEngine) {
-  Write("screens/Menu Screen.json", R"({"objects": [ {"name": "Ctrl", "components": [{"type": "DressUp"}]},
+  Write("screens/Menu Screen.json", R"({"objects": [ {"name": "Ctrl", "components": [{"type": "Wardrobe"}]},
                                                      {"name": "Keep", "persistent": true} ]})");
   engine.SetSceneFactory(loader->Factory());
   std::string err;
@@ -386,7 +386,7 @@ TEST_F(LoaderTest, FieldValuesConvertBothWays) {
   EXPECT_EQ(eng::detail::SetFromJson(o, json(nullptr), r), "");
 
   // Fields read back through the registry, arrays by index or size.
-  const eng::TypeInfo* t = eng::Registry::Get().Find("DressUp");
+  const eng::TypeInfo* t = eng::Registry::Get().Find("Wardrobe");
   Wardrobe w;
   w.DressesAssign = {{"dress/1"}, {"dress/2"}};
   EXPECT_EQ(std::get<int>(t->FindField("DressesAssign")->get(w, -1)), 2);
@@ -400,12 +400,30 @@ TEST_F(LoaderTest, FieldValuesConvertBothWays) {
 }
 
 TEST_F(LoaderTest, BindingsToGoneTargetsAreLoggedNotFatal) {
-  eng::Binding b{nullptr, "DressUp", "DressChange", 1};
+  eng::Binding b{nullptr, "Wardrobe", "DressChange", 1};
   b.Invoke();  // nothing to call: a log line only
   auto* o = engine.persistentScene().CreateRoot("Plain");
-  eng::Binding lacks{o, "DressUp", "DressChange", 1};
+  eng::Binding lacks{o, "Wardrobe", "DressChange", 1};
   lacks.Invoke();
   SUCCEED();
+}
+
+struct FirstOwner : eng::Component {
+  int a = 0;
+};
+struct SecondOwner : eng::Component {
+  std::string b;
+};
+
+TEST(Registry, ANameTakenByAnotherClassForgetsTheOldOne) {
+  eng::Register<FirstOwner>("SharedName").Field("a", &FirstOwner::a);
+  eng::Register<SecondOwner>("SharedName").Field("b", &SecondOwner::b);
+  const eng::TypeInfo* t = eng::Registry::Get().Find("SharedName");
+  EXPECT_EQ(eng::Registry::Get().FindByCppType(typeid(SecondOwner)), t);
+  // Setting "b" on a FirstOwner would write into memory it does not have.
+  EXPECT_EQ(eng::Registry::Get().FindByCppType(typeid(FirstOwner)), nullptr);
+  EXPECT_EQ(t->FindField("a"), nullptr);
+  ASSERT_NE(t->FindField("b"), nullptr);
 }
 
 }  // namespace
