@@ -28,8 +28,9 @@ TEST(BootFlow, TheBuildOrderStartsAtTheFirstScreenAndTheSplashFollows) {
 TEST(BootFlow, AFreshLaunchReachesTheEventHubThroughConsentAndSplash) {
   World w;
   ASSERT_TRUE(w.Launch()) << w.launchError;
+  w.Frames(1);
   EXPECT_TRUE(w.Logged("Start"));
-  double consent = w.UntilScene("Splash", 5);
+  double consent = 1.0 / 60 + w.UntilScene("Splash", 5);
   EXPECT_NEAR(consent, 2.0, 2.5 / 60);  // the gate does not wait for the consent answer
   EXPECT_EQ(w.store->ReadInt(keys::GameLaunch), 1);
   EXPECT_TRUE(w.phone.sleepPrevention);
@@ -84,7 +85,9 @@ std::unique_ptr<eng::Scene> BuildBarScreen(eng::Engine& e, const std::string& na
   auto scene = std::make_unique<eng::Scene>(e, name);
   auto* canvas = scene->CreateRoot("Canvas");
   auto* bar = canvas->AddChild("Bar");
-  bar->AddComponent<eng::Image>()->imageType = eng::ImageType::Filled;
+  auto* image = bar->AddComponent<eng::Image>();
+  image->imageType = eng::ImageType::Filled;
+  image->fillAmount = 0;
   auto* splash = canvas->AddComponent<modique::Splashoading>();
   splash->Bar = bar;
   splash->isOK = true;  // as if the bar had already been started
@@ -156,10 +159,13 @@ TEST(SplashAnmation, StartLoadingFindsAnUnregisteredSplashController) {
   size_t before = w.lines.size();
   w.Find<modique::SplashAnmation>("SplashAnmation")->StartLoading();
   EXPECT_EQ(w.lines.size(), before + 1);  // the search line only
+  auto* splash = w.Find<modique::Splashoading>("Splashoading");
+  ASSERT_NE(splash, nullptr);
   w.Wait(1.1);
-  EXPECT_FALSE(w.Find<modique::Splashoading>("Splashoading")->isOK);
+  EXPECT_FALSE(splash->isOK);
   w.Wait(0.2);
-  EXPECT_TRUE(w.Find<modique::Splashoading>("Splashoading")->isOK);  // 1.2 s after the start
+  EXPECT_TRUE(splash->isOK);  // 1.2 s after the start
+  EXPECT_EQ(w.engine->activeSceneName(), "SplashTest");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ struct World {
     nlohmann::json config;
     std::string error;
     plat::LoadConfig(contentDir, "", &config, &error);
-    config.merge_patch(overrides);
+    if (overrides.is_object()) config.merge_patch(overrides);  // `{}` arrives as null
     modique::InstallGenerators(loader, contentDir);
     eng::EngineContext ctx;
     ctx.store = store.get();

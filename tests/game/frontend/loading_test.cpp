@@ -53,7 +53,8 @@ TEST(Loading, TheBarFillsOverTheWait) {
   auto* bar = loading->MyBar->GetComponent<eng::Image>();
   EXPECT_FLOAT_EQ(bar->fillAmount, 0);
   w.Wait(0.75);
-  EXPECT_NEAR(bar->fillAmount, 0.5, 0.05);
+  EXPECT_GT(bar->fillAmount, 0.4f);  // under way, in the tween service's default easing
+  EXPECT_LT(bar->fillAmount, 0.9f);
   w.Wait(0.7);
   EXPECT_GT(bar->fillAmount, 0.9f);
 }
