@@ -7,6 +7,7 @@
 
 #include "capture/CaptureFiles.h"
 #include "capture/GeneralScript.h"
+#include "capture/ShareScreenButton.h"
 #include "tests/game/capture/capture_scene.h"
 
 namespace {
@@ -161,6 +162,41 @@ TEST(GeneralScript, DiagnosticCaptureSharesWithFixedTexts) {
   EXPECT_EQ(shared.subject, "Subject goes here");
   EXPECT_EQ(shared.text, "Check My Progress");
   EXPECT_TRUE(SameRgb(ReadPng(shared.path), s.world.screen.picture));
+}
+
+// The result is taken on a fixed frame after the grab whether the worker is quick or slow
+// against the frames, so a run on simulated time is the same every time.
+TEST(GeneralScript, ResultLandsOnTheSameFrameHoweverFastTheWorker) {
+  int framesTaken[2] = {0, 0};
+  for (int run = 0; run < 2; ++run) {
+    CaptureScreen s(run ? "slow-frames" : "fast-frames");
+    s.gs->TakeScreenShot();
+    int frames = 0;
+    while (s.world.phone.shares.empty() && frames < 200) {
+      s.world.engine->Frame(1.0 / 60);
+      ++frames;
+      // Run 1 gives the worker ample time each frame; run 0 races ahead of it.
+      if (run == 1) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    framesTaken[run] = frames;
+  }
+  EXPECT_EQ(framesTaken[0], framesTaken[1]);
+  EXPECT_LT(framesTaken[0], 200);
+}
+
+TEST(ShareScreenButton, CapturesAndSharesThroughTheScreensGeneralScript) {
+  CaptureScreen s("share-button");
+  eng::SceneObject* button = s.Obj("Canvas")->AddChild("ShareBtn");
+  auto* share = button->AddComponent<modique::ShareScreenButton>();
+  share->ShareScreenShot();
+  ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.shares.empty(); }));
+  EXPECT_EQ(s.world.phone.shares[0].path, s.world.dataDir + "/Modique/TempImages202632_1000.png");
+  s.Obj("CapturePanel")->Destroy();
+  s.world.Frames(1);
+  share->ShareScreenShot();  // no capture controller left: a log line, nothing else
+  EXPECT_TRUE(s.Logged("ShareScreenShot: no GeneralScript"));
+  s.world.Frames(20);
+  EXPECT_EQ(s.world.phone.shares.size(), 1u);
 }
 
 TEST(GeneralScript, LoadSprite) {
