@@ -289,6 +289,38 @@ TEST_F(RoutineTest, RoutineMayStopItsOwnerFromInside) {
   EXPECT_EQ(engine_->RoutineCount(), 0u);
 }
 
+TEST_F(RoutineTest, FailingPredicateEndsItsRoutine) {
+  bool after = false;
+  auto body = [](bool* after) -> Routine {
+    co_await eng::WaitUntil([]() -> bool { throw std::runtime_error("no predicate"); });
+    *after = true;
+  };
+  host_->StartCoroutine(body(&after));
+  Frames(2);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(engine_->RoutineCount(), 0u);
+  bool logged = false;
+  for (auto& l : log_) logged |= l.find("no predicate") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+// Game-time waits run before this frame's tweens, end-of-frame waits after them.
+TEST_F(RoutineTest, EndOfFrameSeesThisFramesTweens) {
+  eng::SceneObject* o = engine_->FindPath("Other");
+  eng::Tweens::LocalMove(o, {100, 0, 0}, 0.1f);
+  float beforeTweens = -1, afterTweens = -1;
+  auto body = [](eng::SceneObject* o, float* before, float* after) -> Routine {
+    co_await eng::NextFrame();
+    *before = o->localPosition.x;
+    co_await eng::EndOfFrame();
+    *after = o->localPosition.x;
+  };
+  host_->StartCoroutine(body(o, &beforeTweens, &afterTweens));
+  Frames(1);
+  EXPECT_FLOAT_EQ(beforeTweens, 0);
+  EXPECT_FLOAT_EQ(afterTweens, 100);
+}
+
 TEST_F(RoutineTest, EmptyRoutineHandleIsIgnored) {
   EXPECT_EQ(host_->StartCoroutine(Routine()), 0u);
   EXPECT_EQ(engine_->RoutineCount(), 0u);
