@@ -24,5 +24,8 @@ def icon(draw, crop, tint='#fde7ef', size=200, pad=18):
     s = min((size - 2 * pad) / float(w), (size - 2 * pad) / float(h))
     tx = size / 2.0 - (x + w / 2.0) * s
     ty = size / 2.0 - (y + h / 2.0) * s
-    doc.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (fmt(tx), fmt(ty), '%.4f' % s, ''.join(inner)))
+    cid = doc.clip('M40 9h%sa31 31 0 0 1 31 31v%sa31 31 0 0 1 -31 31h-%sa31 31 0 0 1 -31 -31v-%sa31 31 0 0 1 31 -31z' % (
+                       size - 80, size - 80, size - 80, size - 80))
+    doc.add('<g clip-path="url(#%s)"><g transform="translate(%s %s) scale(%s)">%s</g></g>' % (
+        cid, fmt(tx), fmt(ty), '%.4f' % s, ''.join(inner)))
     return doc.text()

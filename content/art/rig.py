@@ -28,8 +28,8 @@ ANKLE_Y = 1285.0
 SOLE_Y = 1388.0
 
 # half-width of the torso at height y (outer line of the body)
-_TORSO = [(222, 17), (250, 19), (262, 30), (276, 66), (292, 98), (318, 96), (340, 86),
-          (372, 82), (408, 70), (455, 54), (500, 68), (548, 87), (600, 88), (622, 87)]
+_TORSO = [(222, 17), (250, 19), (262, 32), (272, 62), (282, 84), (294, 96), (310, 100), (328, 94), (346, 86),
+          (372, 82), (408, 70), (455, 54), (500, 68), (548, 88), (600, 89), (622, 88)]
 
 
 def _interp(table, y):
@@ -48,7 +48,7 @@ def torso_half(y):
 
 # legs: centre offset and half width at height y (right leg, viewer's right)
 _LEG_C = [(600, 44), (905, 38), (1285, 33)]
-_LEG_W = [(600, 45), (700, 41), (820, 32), (905, 24), (1000, 27), (1100, 22), (1200, 15), (1285, 11.5)]
+_LEG_W = [(600, 46), (700, 42), (820, 33), (905, 24.5), (1000, 28), (1100, 22.5), (1200, 15.5), (1285, 12)]
 
 
 def leg_center(y):
@@ -61,7 +61,7 @@ def leg_half(y):
 
 # arms: the viewer's left arm (the model's right); the other is its mirror.
 # centreline points with half widths
-ARM = [(262, 300, 23), (248, 380, 20), (236, 470, 17), (230, 500, 16), (222, 590, 14),
+ARM = [(264, 302, 25), (252, 360, 21.5), (241, 440, 18), (231, 500, 16), (222, 590, 14),
        (214, 672, 11)]
 WRIST = (213.0, 680.0)
 ELBOW = (230.0, 500.0)
@@ -70,12 +70,16 @@ HAND_END_Y = 782.0
 
 def arm_outline(side=-1, upto=None, start=None):
     """Outline of the arm from the shoulder (or `start` y) to the wrist (or `upto` y)."""
-    pts = [p for p in ARM if (upto is None or p[1] <= upto + 1) and (start is None or p[1] >= start - 1)]
+    pts = [p for p in ARM if (upto is None or p[1] <= upto + 1) and (start is None or p[1] > start + 4)]
+    if start is not None:
+        x, w = arm_at(start)
+        pts.insert(0, (x, start, w))
     outer = [(x - w, y) for x, y, w in pts]
     inner = [(x + w, y) for x, y, w in reversed(pts)]
     shape = outer + inner
     if start is None:
-        shape = [(246, 292)] + outer + inner + [(286, 300)]
+        # a round shoulder cap; its inner half is hidden under the shoulder patch
+        shape = [(262, 278), (244, 288)] + outer + inner + [(292, 296), (284, 282)]
     if side > 0:
         shape = mirror_x(shape)
     return shape
@@ -124,10 +128,13 @@ def torso_path(top=CHIN - 6, bottom=CROTCH_Y):
 
 
 def leg_path(side=1, top=590.0, bottom=ANKLE_Y + 8):
-    ys = [y for y, _ in _LEG_W if top <= y <= bottom] + [bottom]
+    ys = [600, 700, 820, 905, 1000, 1100, 1200]
     outer = [(CX + side * (leg_center(y) + leg_half(y)), y) for y in ys]
-    inner = [(CX + side * (leg_center(y) - leg_half(y)), y) for y in reversed(ys)]
-    return smooth([(CX + side * 2, top - 20)] + outer + inner)
+    outer.append((CX + side * (leg_center(bottom) + leg_half(bottom)), bottom, 'c'))
+    inner = [(CX + side * (leg_center(bottom) - leg_half(bottom)), bottom, 'c')]
+    inner += [(CX + side * (leg_center(y) - leg_half(y)), y) for y in reversed(ys[1:])]
+    return smooth([(CX + side * 4, top - 30, 'c'), (CX + side * 70, top - 30)] + outer + inner +
+                  [(CX + side * 4, 640, 'c')])
 
 
 def foot_path(side=1):

@@ -44,6 +44,12 @@ def smooth(points, closed=True, tension=1.0):
     A point (x, y, 'c') is a corner: the curve meets it without rounding."""
     pts = [(p[0], p[1], len(p) > 2 and p[2] == 'c') for p in points]
     n = len(pts)
+    if closed and n > 2:
+        # one winding for every closed shape, so that unions of shapes (clip paths, non-zero
+        # fills) never cancel where two shapes of opposite winding overlap
+        area = sum(pts[i][0] * pts[(i + 1) % n][1] - pts[(i + 1) % n][0] * pts[i][1] for i in range(n))
+        if area < 0:
+            pts = [pts[0]] + pts[1:][::-1]
     if n < 2:
         return ''
 
@@ -156,9 +162,11 @@ class Doc:
         return 'url(#%s)' % gid
 
     def clip(self, d, rule=None):
+        """A clip path: one path data, or a list of them (their union)."""
         cid = self.uid('c')
-        self.defn('<clipPath id="%s"><path d="%s"%s/></clipPath>' % (
-            cid, d, ' clip-rule="%s"' % rule if rule else ''))
+        ds = d if isinstance(d, (list, tuple)) else [d]
+        self.defn('<clipPath id="%s">%s</clipPath>' % (cid, ''.join(
+            '<path d="%s"%s/>' % (x, ' clip-rule="%s"' % rule if rule else '') for x in ds)))
         return cid
 
 
@@ -204,10 +212,11 @@ def toned(doc, shapes, fill, line=None, sw=5, off=(9, 3), shadow=None, pattern=N
     line = line or ink(fill)
     sh = shadow or shade(fill)
     out = [path(d, line, line, sw, rule=rule) for d in shapes]
-    union = ''.join(shapes)
-    out.append(path(union, sh, rule=rule))
-    cid = doc.clip(union, rule)
-    g = ['<g transform="translate(%s %s)">%s</g>' % (fmt(-off[0]), fmt(-off[1]), path(union, fill, rule=rule))]
+    # each shape filled on its own: overlapping shapes of opposite winding must not cancel
+    out.extend(path(d, sh, rule=rule) for d in shapes)
+    cid = doc.clip(list(shapes), rule)
+    g = ['<g transform="translate(%s %s)">%s</g>' % (fmt(-off[0]), fmt(-off[1]),
+                                                   ''.join(path(d, fill, rule=rule) for d in shapes))]
     if pattern:
         g.append(pattern)
     if inner:

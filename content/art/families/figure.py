@@ -62,6 +62,25 @@ def body(doc, tone):
     doc.add(''.join(out))
 
 
+def head_only(doc, tone, face=True):
+    """Head, neck and shoulders with the default face: under hair and make-up icons."""
+    c = SKINS[tone]
+    line = skin_line(c)
+    doc.add(toned(doc, [rig.torso_path(bottom=420), rig.neck_path()], c, line, LINE_W, off=(8, 2)))
+    for s in (1, -1):
+        ex = CX + s * EAR_DX
+        ear = smooth([(ex - s * 4, EAR_Y - 16), (ex + s * 8, EAR_Y - 12), (ex + s * 9, EAR_Y + 6),
+                      (ex - s * 2, EAR_Y + 20)])
+        doc.add(toned(doc, [ear], c, line, 4, off=(3, 1)))
+    doc.add(toned(doc, [rig.head_path()], c, line, LINE_W, off=(7, 2)))
+    doc.add(face_features(doc, c))
+    if face:
+        lens(doc, '#7b4f32')
+        lashes(doc, opacity=0.8)
+        brows(doc, '#6b4634', opacity=0.6)
+        default_lips(doc)
+
+
 def face_features(doc, c):
     sh = shade(c, 0.25)
     out = []
@@ -93,8 +112,20 @@ def arm(doc, tone, side, with_hand=True):
                   smooth(mirror_x([(rig.ELBOW[0] + 4, rig.ELBOW[1] - 4), (rig.ELBOW[0] + 10, rig.ELBOW[1] + 2)]),
                          closed=False), 'none', shade(c, 0.22), 2)]
     doc.add(toned(doc, shapes, c, line, LINE_W, off=(6, 2), inner=inner))
+    shoulder_patch(doc, c, side)
     if with_hand:
         hand_lines(doc, c, side)
+
+
+def shoulder_patch(doc, c, side):
+    """Paints the body's own skin over the top of the arm inside the torso, so the arm grows out
+    of the shoulder without a seam (the arm layers lie above the body)."""
+    torso = rig.torso_path()
+    x0 = CX - 104 if side < 0 else CX + 58
+    region = doc.clip('M%s 268h46v%sh-46z' % (x0, 60))
+    inside = doc.clip(torso)
+    g = (path(torso, shade(c)) + '<g transform="translate(-8 -2)">%s</g>' % path(torso, c))
+    doc.add('<g clip-path="url(#%s)"><g clip-path="url(#%s)">%s</g></g>' % (region, inside, g))
 
 
 def hand_lines(doc, c, side):

@@ -27,7 +27,7 @@ def back(doc, shapes, c, off=(8, 3), hole=None):
     hole = hole or face_hole()
     line = shade(c, 0.5)
     keep = doc.clip('M-10 -10h740v1460h-740z' + hole, 'evenodd')
-    mass = doc.clip(''.join(shapes))
+    mass = doc.clip(list(shapes))
     doc.add('<g clip-path="url(#%s)">%s</g>' % (keep, toned(doc, shapes, c, line, 5, off=off)))
     doc.add('<g clip-path="url(#%s)">%s</g>' % (mass, path(hole, 'none', line, 5)))
 
@@ -56,18 +56,39 @@ def strands(c, pts_list, w=2.5):
 
 
 def shine(c):
-    return path(smooth([(CX - 40, HEAD_TOP + 6), (CX - 10, HEAD_TOP - 4), (CX + 20, HEAD_TOP)], closed=False),
-                'none', light(c, 0.45), 6, extra=' opacity="0.8"')
+    """A highlight on the crown and strands sweeping from the parting over the fringe."""
+    out = [path(smooth([(CX - 44, HEAD_TOP + 8), (CX - 26, HEAD_TOP - 4), (CX - 4, HEAD_TOP - 8)], closed=False),
+                'none', light(c, 0.5), 7, extra=' opacity="0.75"'),
+           path(smooth([(CX + 14, HEAD_TOP - 6), (CX + 30, HEAD_TOP - 2)], closed=False),
+                'none', light(c, 0.5), 5, extra=' opacity="0.6"')]
+    for k, (dx, dy) in enumerate(((0, 0), (8, 12), (-6, 22))):
+        out.append(path(smooth([(CX - 18 + dx, HEAD_TOP - 4 + dy * 0.3), (CX + 16 + dx, HEAD_TOP + 10 + dy * 0.6),
+                                (CX + 44 + dx * 0.5, HEAD_TOP + 28 + dy)], closed=False),
+                        'none', shade(c, 0.3), 2.2, extra=' opacity="0.8"'))
+    return ''.join(out)
+
+
+def wavy(pts, amp=6.0, every=1):
+    """Adds a gentle wave to the points of an outline (alternating push out / in)."""
+    out = []
+    for i, p in enumerate(pts):
+        if i % every == 0 and 0 < i < len(pts) - 1:
+            out.append((p[0] + (amp if i % 2 else -amp) * (1 if p[0] > CX else -1), p[1]) + tuple(p[2:]))
+        else:
+            out.append(p)
+    return out
 
 
 @style('waves')
 def waves(doc, c):
-    bk = smooth([(CX, HEAD_TOP - 16), (CX + 58, HEAD_TOP - 2), (CX + 80, HEAD_TOP + 60), (CX + 84, EYE_Y + 60),
-                   (CX + 96, 262), (CX + 88, 318), (CX + 60, 312), (CX + 54, 260), (CX + 56, EYE_Y + 40),
-                   (CX - 56, EYE_Y + 40), (CX - 54, 260), (CX - 60, 312), (CX - 88, 318), (CX - 96, 262),
-                   (CX - 84, EYE_Y + 60), (CX - 80, HEAD_TOP + 60), (CX - 58, HEAD_TOP - 2)])
+    right = [(CX + 58, HEAD_TOP - 2), (CX + 80, HEAD_TOP + 50), (CX + 82, EYE_Y + 30), (CX + 90, 210),
+             (CX + 94, 250), (CX + 100, 290), (CX + 92, 330, 'c'), (CX + 74, 316), (CX + 62, 330, 'c'),
+             (CX + 54, 280), (CX + 56, EYE_Y + 40)]
+    bk = smooth([(CX, HEAD_TOP - 16)] + wavy(right, 5) + list(reversed(wavy([(2 * CX - p[0], p[1]) + tuple(p[2:])
+                                                                             for p in right], 5))))
     back(doc, [bk], c)
-    doc.add(strands(c, [[(CX + 70, 190), (CX + 80, 240), (CX + 72, 300)], [(CX - 70, 190), (CX - 80, 240), (CX - 72, 300)]]))
+    doc.add(strands(c, [[(CX + 68, 180), (CX + 80, 240), (CX + 76, 300)], [(CX - 68, 180), (CX - 80, 240), (CX - 76, 300)],
+                        [(CX + 78, 200), (CX + 92, 260), (CX + 88, 320)], [(CX - 78, 200), (CX - 92, 260), (CX - 88, 320)]]))
     doc.add(toned(doc, [fringe()], c, shade(c, 0.5), 5, off=(6, 3)))
     doc.add(shine(c))
 

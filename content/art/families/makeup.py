@@ -112,20 +112,23 @@ def rect_d(x, y, w, h):
 
 def skin_icon(n):
     def draw(d):
-        figure.body(d, n)
-    return icon(draw, (270, 50, 180, 260), CARDS[n % 6])
+        figure.head_only(d, n)
+        figure.old_hair(d)
+    return icon(draw, (250, 30, 220, 300), CARDS[n % 6])
 
 
-FACE_CROP = (290, 95, 140, 130)
+FACE_CROP = (280, 90, 160, 150)
 EYE_CROP = (320, 120, 80, 50)
 LIP_CROP = (330, 178, 60, 36)
 
 
-def face_icon(draw, crop, i):
+def face_icon(draw, crop, i, lens_icon=False):
     def both(d):
-        # a bare face under the make-up so it reads as make-up
-        figure.body(d, 0)
+        # a face under the make-up so it reads as make-up
+        figure.head_only(d, 0, face=not lens_icon)
         draw(d)
+        if lens_icon:
+            figure.lashes(d, opacity=0.8)
     return icon(both, crop, CARDS[i % 6])
 
 
@@ -136,7 +139,8 @@ def pictures():
         d = rig.new_layer()
         blush(d, c, i)
         yield 'blush/%d' % (i + 1), d.text()
-        yield 'icons/blush/%d' % (i + 1), face_icon(lambda dd, c=c, i=i: blush(dd, c, i), FACE_CROP, i)
+        yield 'icons/blush/%d' % (i + 1), face_icon(lambda dd, c=c, i=i: (blush(dd, c, i), figure.old_hair(dd)),
+                                                     FACE_CROP, i)
     for i, c in enumerate(EYESHADE):
         d = rig.new_layer()
         eyeshade(d, c, i % 3 == 2)
@@ -151,7 +155,7 @@ def pictures():
         d = rig.new_layer()
         figure.lens(d, c, sparkle=i % 2 == 1)
         yield 'lens/%d' % (i + 1), d.text()
-        yield 'icons/lens/%d' % (i + 1), face_icon(lambda dd, c=c, i=i: figure.lens(dd, c, sparkle=i % 2 == 1), EYE_CROP, i)
+        yield 'icons/lens/%d' % (i + 1), face_icon(lambda dd, c=c, i=i: figure.lens(dd, c, sparkle=i % 2 == 1), EYE_CROP, i, True)
     for kind, cols, fn in (('blush', PAINT_BLUSH, paint_blush), ('lips', PAINT_LIPS, lambda d, c: lips(d, c)),
                            ('eyebrow', BROWS, paint_brows), ('eyelash', LASHES, paint_lashes)):
         for i, c in enumerate(cols):

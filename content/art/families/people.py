@@ -83,20 +83,21 @@ def flag(i):
     cid = d.clip('M0 0h%dv%dh-%dz' % (w, h, w))
     g = [rect(0, 0, w, h, a)]
     layout = i % 5
-    if layout == 0:
-        g.append(rect(0, h / 3, w, h / 3, b))
+    if layout == 0:  # a wave across the middle
+        g.append(path('M0 %s C%s %s %s %s %s %s V%s C%s %s %s %s 0 %s z' % (
+            h * 0.36, w * 0.35, h * 0.18, w * 0.65, h * 0.58, w, h * 0.4, h * 0.64, w * 0.65, h * 0.82,
+            w * 0.35, h * 0.42, h * 0.6), b))
     elif layout == 1:
         g.append(rect(w / 3, 0, w / 3, h, b))
     elif layout == 2:
         g.append(path('M0 %d L%d 0 L%d 60 L60 %d z' % (h, w, w, h), b))
     elif layout == 3:
         g.append(rect(0, 0, w * 0.42, h * 0.55, b))
-    else:
-        for k in range(5):
-            if k % 2:
-                g.append(rect(0, k * h / 5.0, w, h / 5.0, b))
+    else:  # a chevron from the hoist
+        g.append(path('M0 0 L%s %s L0 %s z' % (w * 0.45, h / 2.0, h), b))
+        g.append(path('M0 %s L%s %s L0 %s z' % (h * 0.2, w * 0.3, h / 2.0, h * 0.8), c, extra=' opacity="0.5"'))
     emblem = i % 4
-    ex, ey = (w * 0.21, h * 0.28) if layout == 3 else (w / 2, h / 2)
+    ex, ey = (w * 0.21, h * 0.28) if layout == 3 else ((w * 0.16, h / 2) if layout == 4 else (w / 2, h / 2))
     if emblem == 0:
         g.append(path(star_path(ex, ey, 34, 14), c, ink(c), 2))
     elif emblem == 1:

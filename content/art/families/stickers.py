@@ -40,7 +40,7 @@ def face(d, c, t, mood, anim):
         for s in (-1, 1):
             body.append(circle(cx + s * ex, cy - 10, 10, '#5a3a2a'))
             body.append(circle(cx + s * ex - 3, cy - 14, 3.5, '#ffffff'))
-            body.append(path('M%s %s l%s -10' % (cx + s * (ex - 14), cy - 34, s * 24), 'none', '#5a3a2a', 5))
+            body.append(path('M%s %s l%s 9' % (cx + s * (ex - 14), cy - 42, s * 24), 'none', '#5a3a2a', 5))
         body.append(path('M%s %s q30 -26 60 0' % (cx - 30, cy + 44), 'none', '#5a3a2a', 7))
         tear = (t * 60) % 60 if anim != 1 else 0
         body.append(path('M%s %s q10 16 0 24 q-10 -8 0 -24z' % (cx - ex, cy + 4 + tear), '#7cc4f5', '#3a78b8', 2))

@@ -91,7 +91,7 @@ for lst, kind in ((DRESSES, 'dress'), (MAXIS, 'maxi'), (FROCKS, 'frock'), (SKIRT
 
 
 def dress_back(doc, n, spec):
-    c = shade(spec['c'], 0.22)
+    c = shade(spec['c'], 0.1)
     line = ink(spec['c'])
     if n == 13:  # a cape from the shoulders
         d = smooth([(CX - 70, 272), (CX + 70, 272), (CX + 118, 300), (CX + 190, 900), (CX + 230, 1180, 'c'),
@@ -116,7 +116,7 @@ def dress_back(doc, n, spec):
 
 
 def maxi_back(doc, n, spec):
-    c = shade(spec['c'], 0.22)
+    c = shade(spec['c'], 0.1)
     line = ink(spec['c'])
     hw = spec.get('hw', 180) + 60
     hem = 1392
@@ -149,12 +149,19 @@ def gloves(doc, n):
     for side in (-1, 1):
         pts = rig.arm_outline(side, start=start)
         arm = smooth([(x + (-3 if x < CX else 3) * 0, y) for x, y in widen(pts, 3, side)])
-        shapes = [arm] if kind == 'fingerless' else [arm, rig.hand_shape(side)]
+        shapes = [arm, rig.hand_shape(side)]
         pat = None
         if kind == 'lace':
             from patterns import pattern
             pat = pattern(doc, 'lace', c, shade(c, 0.3))
-        doc.add(toned(doc, shapes, c, ink(c), 4, off=(5, 2), pattern=pat))
+        if kind == 'fingerless':
+            # open fingers: the glove ends across the palm
+            cut = doc.clip('M0 0h720v%sh-720z' % (rig.WRIST[1] + 44))
+            doc.add('<g clip-path="url(#%s)">%s</g>' % (cut, toned(doc, shapes, c, ink(c), 4, off=(5, 2))))
+            hx = rig.WRIST[0] if side < 0 else 2 * CX - rig.WRIST[0]
+            doc.add(path('M%s %s h32' % (hx - 16, rig.WRIST[1] + 44), 'none', ink(c), 4))
+        else:
+            doc.add(toned(doc, shapes, c, ink(c), 4, off=(5, 2), pattern=pat))
         x, _ = rig.arm_at(start, side)
         if extra == 'cuff' or kind in ('opera', 'elbow'):
             doc.add(path('M%s %s L%s %s' % (x - 22, start + 4, x + 22, start + 4), 'none', shade(c, 0.3), 4))
@@ -434,6 +441,40 @@ CROPS = {
 }
 
 
+def crop_for(cat, n):
+    """The rig box an item's icon shows: the item itself, as large as the card allows."""
+    if cat in ('dress', 'maxi', 'frock', 'skirt'):
+        spec = {'dress': DRESSES, 'maxi': MAXIS, 'frock': FROCKS, 'skirt': SKIRTS}[cat][n - 1]
+        hw = spec.get('hw', 170) + 12
+        top = 436 if cat == 'skirt' else 262
+        bottom = spec.get('hem', 940) + 24
+        h = bottom - top
+        w = max(2 * hw, 250 if cat != 'skirt' else 0)
+        return (CX - w / 2.0, top, w, h)
+    if cat == 'gloves':
+        start = {'wrist': 630, 'elbow': 520, 'opera': 420, 'lace': 560, 'fingerless': 610}[GLOVES[n - 1][1]]
+        return (150, start - 16, 130, 800 - start)
+    if cat == 'bracelet':
+        return (178, 640, 72, 56)
+    if cat == 'earrings':
+        return (398, 160, 50, 66)
+    if cat == 'shoes':
+        top = 1030 if SHOES[n - 1][1] == 'boot' else 1270
+        return (300, top, 120, 1400 - top)
+    return CROPS[cat]
+
+
+def draw_icon(cat, n, draw):
+    if cat == 'hair':
+        from families import figure
+
+        def with_head(d):
+            figure.head_only(d, 0)
+            draw(d)
+        return icon(with_head, CROPS[cat], card_tint(n))
+    return icon(draw, crop_for(cat, n), card_tint(n))
+
+
 def card_tint(i):
     return CARDS[i % len(CARDS)]
 
@@ -462,7 +503,7 @@ def pictures():
         d = rig.new_layer()
         draw(d)
         yield '%s/%d' % (cat, n), d.text()
-        yield 'icons/%s/%d' % (cat, n), icon(draw, CROPS[cat], card_tint(n))
+        yield 'icons/%s/%d' % (cat, n), draw_icon(cat, n, draw)
     for i, spec in enumerate(DRESSES):
         if spec.get('back'):
             d = rig.new_layer()
