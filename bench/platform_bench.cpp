@@ -90,6 +90,27 @@ void BM_HeadlessFrame500(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame500)->Unit(benchmark::kMillisecond);
 
+// The engine's share of the frame: update and draw list, no pixels.
+void BM_HeadlessUpdateOnly500(benchmark::State& state) {
+  fs::path data = fs::temp_directory_path() / ("modique-bench-update-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  auto session = OpenSession(data.string());
+  if (!session) {
+    state.SkipWithError("session did not start");
+    return;
+  }
+  std::vector<eng::DrawItem> items;
+  for (auto _ : state) {
+    session->Frame(1.0 / 60);
+    items.clear();
+    session->BuildDrawList(&items);
+    benchmark::DoNotOptimize(items.data());
+  }
+  session.reset();
+  fs::remove_all(data);
+}
+BENCHMARK(BM_HeadlessUpdateOnly500)->Unit(benchmark::kMillisecond);
+
 // The baseline: the same sprites drawn straight with SDL, no engine and no draw list.
 void BM_BareSoftwareLoop500(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);

@@ -143,8 +143,12 @@ void DrawRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& vp,
   SDL_Rect screen{static_cast<int>(std::lround(vp.offsetX)), static_cast<int>(std::lround(vp.offsetY)),
                   static_cast<int>(std::lround(eng::kReferenceWidth * vp.scale)),
                   static_cast<int>(std::lround(eng::kReferenceHeight * vp.scale))};
-  SDL_SetRenderDrawColor(r_, background.r, background.g, background.b, background.a);
-  SDL_RenderFillRect(r_, &screen);
+  if (background.r || background.g || background.b) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRect(r_, &screen);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  }
   clips_.assign(1, screen);
   SDL_RenderSetClipRect(r_, &screen);
   for (const DrawItem& it : items) {
