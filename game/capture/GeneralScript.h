@@ -8,7 +8,10 @@
 //   - GeneralScript::instance->TakeAutoScreenShot();  // preview: panel, shutter, vibration
 //   - GeneralScript::instance->TakeScreenShot();      // capture and share at once
 //   - GeneralScript::instance->ShareAutoImage();      // share the last preview capture
-//   - GeneralScript::instance->ImagePanel             // the panel, to hide it again
+//   - GeneralScript::instance->HidePreview();         // hide the panel again
+// The panel's close and share buttons call GeneralScript.HidePreview / ShareAutoImage; the
+// dress-up screens rebind them to DressUp.CrossScreenShot / ShareAutoImage through the
+// prefab's "with" (see content/prefabs/CapturePanel.json).
 // The encoding runs on a worker thread, so the file exists a few frames after the call; the
 // panel shows once it does. A failed write shows the toast kNotSavedToast and logs the reason.
 
