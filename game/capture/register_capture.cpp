@@ -19,6 +19,15 @@ namespace modique {
 
 namespace {
 
+// A folder named relative to the data folder, never leading out of it.
+bool InsideDataDir(const std::string& rel) {
+  std::filesystem::path p(rel);
+  if (rel.empty() || p.is_absolute()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
 // "capture-folder blocked [FOLDER]": a plain file takes the place of FOLDER under the data
 // folder (default "Modique", the capture folder), so the next capture written there fails:
 // the folder-not-writable case, even for root.
@@ -26,8 +35,10 @@ std::string CaptureFolderCommand(eng::Engine* engine, const std::vector<std::str
   if (args.empty() || args.size() > 2 || args[0] != "blocked")
     return "expected: capture-folder blocked [FOLDER]";
   if (!engine) return "capture-folder needs the game running (after the first wait)";
+  std::string rel = args.size() == 2 ? args[1] : "Modique";
+  if (!InsideDataDir(rel)) return "the folder must lie inside the data folder: " + rel;
   namespace fs = std::filesystem;
-  fs::path folder = fs::path(engine->dataDir()) / (args.size() == 2 ? args[1] : "Modique");
+  fs::path folder = fs::path(engine->dataDir()) / rel;
   std::error_code ec;
   fs::remove_all(folder, ec);
   fs::create_directories(folder.parent_path(), ec);
@@ -40,6 +51,7 @@ std::string CaptureFolderCommand(eng::Engine* engine, const std::vector<std::str
 std::string CaptureFilesCommand(eng::Engine* engine, const std::vector<std::string>& args) {
   if (args.size() != 2 && args.size() != 4) return "expected: capture-files FOLDER COUNT [W H]";
   if (!engine) return "capture-files needs the game running (after the first wait)";
+  if (!InsideDataDir(args[0])) return "the folder must lie inside the data folder: " + args[0];
   namespace fs = std::filesystem;
   int want = 0, w = 0, h = 0;
   try {
