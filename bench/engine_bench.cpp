@@ -1,4 +1,5 @@
-// Loading a screen file against parsing its JSON alone: what the loader adds on top of the parser.
+// Screen files and live screens: loading against bare JSON parsing; draw list, hit test and frame
+// against a bare walk over the same tree.
 
 #include <benchmark/benchmark.h>
 
@@ -92,5 +93,62 @@ void BM_LoadThousandObjectScreen(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_LoadThousandObjectScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The same screen live in an engine: one frame's draw list and one tap's hit test, against a
+// bare walk over the same tree.
+struct LiveScreen {
+  LiveScreen() : engine(eng::EngineContext{}), loader("/nonexistent/screens", "/nonexistent/prefabs") {
+    eng::RegisterEngineTypes();
+    engine.SetSceneFactory([this](eng::Engine& e, const std::string& name, std::string* err) {
+      return loader.LoadFromText(e, name, Screen(), "screens/Bench.json", err);
+    });
+    std::string err;
+    ok = engine.LoadSceneNow("Bench", &err);
+  }
+  eng::Engine engine;
+  eng::ScreenLoader loader;
+  bool ok = false;
+};
+
+void BM_WalkThousandObjects(benchmark::State& state) {
+  LiveScreen s;
+  for (auto _ : state) {
+    size_t n = 0;
+    s.engine.ForEachObject([&](eng::SceneObject& o) { n += o.components().size(); });
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_WalkThousandObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawListThousandObjects(benchmark::State& state) {
+  LiveScreen s;
+  if (!s.ok) state.SkipWithError("screen did not load");
+  std::vector<eng::DrawItem> items;
+  for (auto _ : state) {
+    items.clear();
+    s.engine.BuildDrawList(&items);
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_DrawListThousandObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestThousandObjects(benchmark::State& state) {
+  LiveScreen s;
+  if (!s.ok) state.SkipWithError("screen did not load");
+  for (auto _ : state) benchmark::DoNotOptimize(s.engine.HitTest({540, 960}));
+}
+BENCHMARK(BM_HitTestThousandObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameThousandObjects(benchmark::State& state) {
+  LiveScreen s;
+  if (!s.ok) state.SkipWithError("screen did not load");
+  for (auto _ : state) s.engine.Frame(1 / 60.0);
+}
+BENCHMARK(BM_FrameThousandObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
