@@ -16,21 +16,26 @@ def skin_line(c):
 
 def eye_almond(side):
     x = CX + side * EYE_DX
-    return smooth([(x - 14, EYE_Y + 1, 'c'), (x - 4, EYE_Y - 8), (x + 8, EYE_Y - 7), (x + 14, EYE_Y + 1, 'c'),
-                   (x + 5, EYE_Y + 6), (x - 6, EYE_Y + 6)])
+    # the outer corner lifts a little: a friendly, slightly upturned eye
+    o = side
+    return smooth([(x - o * 14, EYE_Y + 2, 'c'), (x - o * 5, EYE_Y - 9), (x + o * 7, EYE_Y - 9.5),
+                   (x + o * 15, EYE_Y - 1, 'c'), (x + o * 6, EYE_Y + 7), (x - o * 6, EYE_Y + 7)])
 
 
 def eye_lid(side):
     x = CX + side * EYE_DX
-    return smooth([(x - 15, EYE_Y + 2), (x - 4, EYE_Y - 9), (x + 8, EYE_Y - 8), (x + 15, EYE_Y + 1)], closed=False)
+    o = side
+    return smooth([(x - o * 15, EYE_Y + 3), (x - o * 5, EYE_Y - 10), (x + o * 8, EYE_Y - 10.5), (x + o * 17, EYE_Y - 2)],
+                  closed=False)
 
 
 def lips_shape():
     y = LIPS_Y
-    upper = smooth([(CX - 17, y, 'c'), (CX - 8, y - 7), (CX, y - 4), (CX + 8, y - 7), (CX + 17, y, 'c'),
-                    (CX, y + 2)])
-    lower = smooth([(CX - 17, y, 'c'), (CX, y + 2), (CX + 17, y, 'c'), (CX + 9, y + 10), (CX, y + 11),
-                    (CX - 9, y + 10)])
+    # corners turned up: a soft smile
+    upper = smooth([(CX - 18, y - 3, 'c'), (CX - 8, y - 7), (CX, y - 4), (CX + 8, y - 7), (CX + 18, y - 3, 'c'),
+                    (CX + 8, y + 1), (CX, y + 2), (CX - 8, y + 1)])
+    lower = smooth([(CX - 18, y - 3, 'c'), (CX - 8, y + 1), (CX, y + 2), (CX + 8, y + 1), (CX + 18, y - 3, 'c'),
+                    (CX + 9, y + 9), (CX, y + 11), (CX - 9, y + 9)])
     return upper, lower
 
 
@@ -96,8 +101,6 @@ def face_features(doc, c):
                     'none', sh, 2.2))
     out.append(path('M%s %s q4 3 8 0' % (CX - 8, NOSE_Y + 3), 'none', sh, 2))
     out.append(path('M%s %s q4 3 8 0' % (CX + 1, NOSE_Y + 3), 'none', sh, 2))
-    # chin and a dimple of light
-    out.append(ellipse(CX - 18, 160, 12, 7, light(c, 0.3), extra=' opacity="0.6"'))
     return ''.join(out)
 
 
@@ -209,9 +212,9 @@ def lens(doc, iris, ring=None, sparkle=False):
     for s in (1, -1):
         x = CX + s * EYE_DX
         cid = doc.clip(eye_almond(s))
-        g = [circle(x + 1, EYE_Y - 1, 8.2, iris, ring, 1.6), circle(x + 1, EYE_Y - 3, 6, light(iris, 0.25),
-             extra=' opacity="0.5"'), circle(x + 1, EYE_Y - 1, 3.6, '#1d1420'),
-             circle(x - 2, EYE_Y - 4, 2.2, '#ffffff'), circle(x + 4, EYE_Y + 2, 1.1, '#ffffff')]
+        g = [circle(x + 1, EYE_Y - 1, 9, iris, ring, 1.6), circle(x + 1, EYE_Y + 2, 6.5, light(iris, 0.3),
+             extra=' opacity="0.55"'), circle(x + 1, EYE_Y - 1, 4, '#1d1420'),
+             circle(x - 2.5, EYE_Y - 4.5, 2.6, '#ffffff'), circle(x + 4.5, EYE_Y + 2.5, 1.2, '#ffffff')]
         if sparkle:
             g.append(circle(x + 4, EYE_Y - 4, 1.2, '#ffffff'))
         doc.add('<g clip-path="url(#%s)">%s</g>' % (cid, ''.join(g)))

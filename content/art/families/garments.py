@@ -157,6 +157,10 @@ def garment(doc, spec, back=False):
             x0 = CX + dx * 60
             inner.append(path(smooth([(x0, WAIST_Y + 30), (CX + dx * hw * 0.9, hem - 20)], closed=False),
                               'none', shade(c, 0.18), 2.5, extra=' opacity="0.7"'))
+    if kind == 'skirt':
+        top = spec.get('top', 446)
+        inner.append(rect(CX - 90, top - 4, 180, 20, shade(c, 0.12)))
+        inner.append(path('M%s %s H%s' % (CX - 90, top + 16, CX + 90), 'none', ink(c), 2.5))
     if spec.get('belt'):
         bc = spec['belt']
         inner.append(rect(CX - 80, WAIST_Y - 12, 160, 22, bc, stroke=ink(bc), sw=2))

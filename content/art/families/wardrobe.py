@@ -338,19 +338,26 @@ def shoes(doc, n):
             doc.add(toned(doc, [smooth(pts)], c, ink(c), 4, off=(5, 2)))
             doc.add(path('M%s %s L%s %s' % (x - 16, top + 12, x + 16, top + 12), 'none', light(c, 0.3), 3))
             continue
-        d = smooth([(x - 15, top, 'c'), (x + 15, top, 'c'), (x + 17, ANKLE_Y + 78), (x + 10, SOLE_Y + 2),
-                    (x, SOLE_Y + 5), (x - 10, SOLE_Y + 2), (x - 17, ANKLE_Y + 78)])
-        doc.add(toned(doc, [d], c, ink(c), 4, off=(4, 2)))
-        if kind != 'ballet':  # a heel peeking out behind
-            doc.add(path('M%s %s l%s 0 l%s 26 l%s 0z' % (x - 6, ANKLE_Y + 20, 12, -2, -8), shade(c, 0.3), ink(c), 2))
+        # the vamp dips in a soft U at the top; the toe is round and a little wider than the foot
+        d = smooth([(x - 16, top - 4, 'c'), (x - 6, top + 10), (x + 6, top + 10), (x + 16, top - 4, 'c'),
+                    (x + 19, ANKLE_Y + 80), (x + 13, SOLE_Y + 2), (x, SOLE_Y + 7), (x - 13, SOLE_Y + 2),
+                    (x - 19, ANKLE_Y + 80)])
+        doc.add(toned(doc, [d], c, ink(c), 4, off=(4, 2),
+                      inner=[path('M%s %s Q%s %s %s %s' % (x - 14, SOLE_Y - 6, x, SOLE_Y + 2, x + 14, SOLE_Y - 6),
+                                  'none', shade(c, 0.3), 5)]))
+        doc.add(ellipse(x - 6, ANKLE_Y + 80, 3.5, 8, '#ffffff', extra=' opacity="0.55"'))
         if kind in ('strappy', 'sandal'):
-            for dy in (-28, -10):
-                doc.add(path('M%s %s L%s %s' % (x - 13, ANKLE_Y + dy + 20, x + 13, ANKLE_Y + dy + 20), 'none', ink(c), 6)
-                        + path('M%s %s L%s %s' % (x - 13, ANKLE_Y + dy + 20, x + 13, ANKLE_Y + dy + 20), 'none', c, 3))
+            for dy in ([4] if kind == 'sandal' else [-6, 14]):
+                y = ANKLE_Y + dy
+                hw = rig.leg_half(ANKLE_Y) + 4
+                doc.add(path('M%s %s Q%s %s %s %s' % (x - hw, y, x, y + 6, x + hw, y), 'none', ink(c), 7) +
+                        path('M%s %s Q%s %s %s %s' % (x - hw, y, x, y + 6, x + hw, y), 'none', c, 3.5))
+            doc.add(path('M%s %s L%s %s' % (x, ANKLE_Y + 8, x, top + 8), 'none', ink(c), 6) +
+                    path('M%s %s L%s %s' % (x, ANKLE_Y + 8, x, top + 8), 'none', c, 3))
         if kind == 'ballet':
-            doc.add(path('M%s %s l-6 -5 l0 10z M%s %s l6 -5 l0 10z' % (x, top + 6, x, top + 6), '#ff8fb1', ink('#ff8fb1'), 1.5))
+            bow(doc, '#ff8fb1', (x, top + 10), 0.28)
         if kind == 'pump':
-            doc.add(circle(x, top + 10, 4, '#ffffff', ink(c), 1.5))
+            doc.add(path('M%s %s l6 6 l-6 6 l-6 -6z' % (x, top + 8), '#ffffff', ink(c), 1.5))
 
 
 BAGS = [('#f7a8c4', 'tote'), ('#2f2433', 'clutch'), ('#f3c66b', 'round'), ('#9ccaf6', 'tote'),
@@ -454,6 +461,11 @@ def crop_for(cat, n):
     if cat == 'gloves':
         start = {'wrist': 630, 'elbow': 520, 'opera': 420, 'lace': 560, 'fingerless': 610}[GLOVES[n - 1][1]]
         return (150, start - 16, 130, 800 - start)
+    if cat == 'shrug':
+        from families import shrugs
+        kind = shrugs.SHRUGS[n - 1][1]
+        bottom = {'short': 420, 'elbow': 530, 'denim': 530, 'long': 690, 'fur': 360}[kind]
+        return (180, 250, 360, bottom - 250)
     if cat == 'bracelet':
         return (178, 640, 72, 56)
     if cat == 'earrings':
@@ -465,6 +477,17 @@ def crop_for(cat, n):
 
 
 def draw_icon(cat, n, draw):
+    if cat == 'shoes':
+        from families import figure
+
+        def with_feet(d):
+            cid = d.clip('M0 1000h720v440h-720z')
+            c = figure.SKINS[1]
+            d.add('<g clip-path="url(#%s)">%s</g>' % (cid, toned(d, [rig.leg_path(1), rig.leg_path(-1),
+                                                                      rig.foot_path(1), rig.foot_path(-1)],
+                                                                     c, figure.skin_line(c), 4, off=(6, 2))))
+            draw(d)
+        return icon(with_feet, crop_for(cat, n), card_tint(n))
     if cat == 'hair':
         from families import figure
 
