@@ -145,7 +145,7 @@ int RunWindow(Session& session, const WindowOptions& options) {
           default: break;
         }
       }
-      if (!running) break;
+      // A close still runs this last frame, so input that came just before it is not lost.
       Uint64 now = SDL_GetPerformanceCounter();
       double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.1);
       last = now;
