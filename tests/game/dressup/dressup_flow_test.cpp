@@ -217,3 +217,31 @@ TEST(DressUpFlow, OpeningResetsStateAndKeepsTheLayoutBackgroundWithoutAChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display name is drawn among the first 15 names; a shorter list narrows the draw, an
+// empty one stores nothing.
+TEST(DressUpFlow, DisplayNameComesFromTheListAndIsStoredOnce) {
+  for (size_t size : {size_t{0}, size_t{3}, size_t{15}}) {
+    World w;
+    w.store->WriteInt("GameLaunch", 1);
+    ASSERT_TRUE(w.engine->LoadSceneNow("Multi-International Celebrity", &w.launchError));
+    DressUp* d = w.Find<DressUp>("DressUp");
+    ASSERT_NE(d, nullptr);
+    d->MyId_Array.resize(size);
+    for (size_t i = 0; i < size; ++i) d->MyId_Array[i] = "Name" + std::to_string(i);
+    w.Frames(2);
+    if (size == 0) {
+      EXPECT_FALSE(w.store->Contains("MyId"));
+      EXPECT_TRUE(w.Logged("MyId_Array is empty"));
+      continue;
+    }
+    const std::string name = w.store->ReadText("MyId");
+    ASSERT_EQ(name.rfind("Name", 0), 0u) << name;
+    EXPECT_LT(std::stoi(name.substr(4)), static_cast<int>(size));
+    EXPECT_EQ(d->MyId->GetComponent<eng::Text>()->text, name);
+  }
+}
+
+}  // namespace
