@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <tuple>
+#include <unordered_set>
 
 #include "engine/instance.h"
 #include "engine/internal.h"
@@ -222,7 +223,11 @@ void Engine::WakeRoots(const std::vector<SceneObject*>& roots) {
     c->awoken_ = true;
     Guard(c, "Awake", [c] { c->Awake(); });
   }
-  for (auto* r : roots) RefreshEnabled(r);
+  // Awake may have moved objects out of these trees (a controller making itself a persistent
+  // root): each tree top among them gets its OnEnable too.
+  std::unordered_set<const SceneObject*> woken(objs.begin(), objs.end());
+  for (auto* o : objs)
+    if (!o->parent_ || !woken.count(o->parent_)) RefreshEnabled(o);
 }
 
 void Engine::RefreshEnabled(SceneObject* root) {

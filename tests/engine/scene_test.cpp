@@ -55,6 +55,16 @@ struct Switcher : eng::Component {
   }
 };
 
+// Leaves its place in the tree for a persistent root while it wakes.
+struct Keeper : eng::Component {
+  int enables = 0;
+  void Awake() override {
+    object()->SetParent(nullptr, true);
+    object()->MarkPersistent();
+  }
+  void OnEnable() override { ++enables; }
+};
+
 struct Held : eng::Component {
   static eng::InstanceSlot<Held> instance;
   void Awake() override { instance = this; }
@@ -67,6 +77,7 @@ void RegisterTestTypes() {
   eng::Register<Spawner>("Spawner");
   eng::Register<Held>("Held");
   eng::Register<Switcher>("Switcher");
+  eng::Register<Keeper>("Keeper");
 }
 
 struct SceneTest : ::testing::Test {
@@ -353,6 +364,19 @@ TEST_F(SceneTest, PersistentObjectsSurviveScreenChanges) {
   EXPECT_EQ(kp->buddy, nullptr);  // pointed into the screen that went
   engine.Frame(0.016);
   EXPECT_GT(kp->updates, 0);
+}
+
+TEST_F(SceneTest, ObjectThatMovesItselfOutWhileWakingIsStillEnabled) {
+  Keeper* k = nullptr;
+  engine.SetSceneFactory([&k](eng::Engine& e, const std::string& name, std::string*) {
+    auto s = std::make_unique<eng::Scene>(e, name);
+    k = s->CreateRoot("Canvas")->AddChild("Services")->AddComponent<Keeper>();
+    return s;
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("Boot"));
+  EXPECT_EQ(k->object()->parent(), nullptr);
+  EXPECT_EQ(k->object()->scene(), &engine.persistentScene());
+  EXPECT_EQ(k->enables, 1);
 }
 
 TEST_F(SceneTest, InstanceSlotClearedWhenItsScreenGoes) {
