@@ -1,7 +1,9 @@
 #include "capture/CaptureFiles.h"
 
 #include <png.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -168,7 +170,9 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std
       return false;
     }
   }
-  std::string part = path + ".part";
+  // Its own side file per write: two captures of the same second may be in flight at once.
+  static std::atomic<unsigned> serial{0};
+  std::string part = eng::Str(path, ".", ::getpid(), "-", ++serial, ".part");
   if (!WriteBytes(part, bytes, error)) {
     fs::remove(part, ec);
     return false;

@@ -43,8 +43,9 @@ bool DecodePng(const std::vector<uint8_t>& png, eng::PixelImage* image, std::str
 
 // Writes exactly `path`; every write and the close are checked (a full disk is an error).
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
-// Makes the folder of `path`, writes beside it and renames over it, so a failed or cut-off
-// write never leaves a damaged picture under the final name.
+// Makes the folder of `path`, writes a side file beside it and renames that over it, so a
+// failed or cut-off write never leaves a damaged picture under the final name, and two
+// writes of the same name at once leave one whole picture (the later).
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
 bool ReadBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* error);
 

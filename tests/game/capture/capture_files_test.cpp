@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "capture/CaptureFiles.h"
@@ -99,7 +100,28 @@ TEST_F(CaptureFilesTest, ReplaceMakesTheFolderAndReplaces) {
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadBytes(path, &bytes, &error));
   EXPECT_EQ(bytes, (std::vector<uint8_t>{4, 5}));
-  EXPECT_FALSE(fs::exists(path + ".part"));
+  for (auto& e : fs::directory_iterator(dir_ / "Modique"))
+    EXPECT_EQ(e.path().filename(), "a.png") << "left over: " << e.path();
+}
+
+// Two captures of one second write the same name at once: both succeed, one whole file stays.
+TEST_F(CaptureFilesTest, SimultaneousWritesOfOneNameLeaveOneWholeFile) {
+  std::string path = (dir_ / "Modique" / "same.png").string();
+  const std::vector<uint8_t> a(8 << 20, 'a'), b(8 << 20, 'b');
+  for (int round = 0; round < 10; ++round) {
+    bool okA = false, okB = false;
+    std::string errA, errB;
+    std::thread ta([&] { okA = ReplaceFile(path, a, &errA); });
+    std::thread tb([&] { okB = ReplaceFile(path, b, &errB); });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(okA) << errA;
+    EXPECT_TRUE(okB) << errB;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(ReadBytes(path, &bytes, &error));
+    EXPECT_TRUE(bytes == a || bytes == b) << "round " << round << ": a mix of both writes";
+  }
 }
 
 TEST_F(CaptureFilesTest, BlockedFolderFailsAndLeavesNothing) {

@@ -107,6 +107,22 @@ TEST(GeneralScript, SameStampOverwritesTheEarlierFile) {
   EXPECT_TRUE(SameRgb(ReadPng(s.world.phone.shares[1].path), s.world.screen.picture));
 }
 
+// Two taps in one frame: both captures are in flight at once on the same file name.
+TEST(GeneralScript, OverlappingCapturesOfOneSecondLeaveOneWholePicture) {
+  CaptureScreen s("overlap");
+  for (int round = 0; round < 5; ++round) {
+    s.world.phone.shares.clear();
+    s.gs->TakeScreenShot();
+    s.gs->TakeScreenShot();
+    ASSERT_TRUE(s.world.FramesUntil([&] { return s.world.phone.shares.size() == 2; }));
+    EXPECT_TRUE(s.world.phone.toasts.empty()) << s.world.phone.toasts[0];
+    int files = 0;
+    for (auto& e : fs::directory_iterator(s.world.dataDir + "/Modique")) (void)e, ++files;
+    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(SameRgb(ReadPng(s.world.phone.shares[1].path), s.world.screen.picture));
+  }
+}
+
 TEST(GeneralScript, UnwritableFolderToastsAndReportsNoSuccess) {
   CaptureScreen s("blocked");
   std::ofstream(s.world.dataDir + "/Modique") << "not a folder";
