@@ -117,13 +117,17 @@ def long_straight(doc, c):
 
 @style('bun')
 def bun(doc, c):
-    doc.add(toned(doc, [smooth([(CX - 44, HEAD_TOP - 8), (CX - 38, HEAD_TOP - 62), (CX + 38, HEAD_TOP - 62),
-                                (CX + 44, HEAD_TOP - 8)])], c, shade(c, 0.5), 5, off=(6, 3)))
+    import math
+    bun_pts = [(CX + 34 * math.cos(a * math.pi / 5), HEAD_TOP - 34 + 28 * math.sin(a * math.pi / 5)) for a in range(10)]
+    doc.add(toned(doc, [smooth(bun_pts)], c, shade(c, 0.5), 5, off=(5, 3)))
+    doc.add(path(smooth([(CX - 24, HEAD_TOP - 40), (CX, HEAD_TOP - 52), (CX + 22, HEAD_TOP - 42)], closed=False),
+                 'none', shade(c, 0.3), 2.5))
+    doc.add(path(smooth([(CX - 26, HEAD_TOP - 26), (CX + 2, HEAD_TOP - 36), (CX + 28, HEAD_TOP - 26)], closed=False),
+                 'none', shade(c, 0.3), 2.5))
     doc.add(toned(doc, [smooth([(CX, HEAD_TOP - 14), (CX + 56, HEAD_TOP), (CX + 68, HEAD_TOP + 50),
                                 (CX + 62, EYE_Y + 10, 'c'), (CX + 40, HEAD_TOP + 30), (CX, HEAD_TOP + 22),
                                 (CX - 40, HEAD_TOP + 30), (CX - 62, EYE_Y + 10, 'c'), (CX - 68, HEAD_TOP + 50),
                                 (CX - 56, HEAD_TOP)])], c, shade(c, 0.5), 5, off=(5, 3)))
-    doc.add(strands(c, [[(CX - 30, HEAD_TOP - 50), (CX, HEAD_TOP - 30), (CX + 28, HEAD_TOP - 48)]]))
     doc.add(shine(c))
 
 

@@ -8,16 +8,19 @@ from svg import Doc, rect, path, circle, ellipse, smooth, shade, light, ink, mix
 from families import figure, hair, makeup, garments, wardrobe
 from icons import CARDS
 
+HAIR_COLS = ['#2c1e26', '#5b3a2a', '#7a4a33', '#b5532f', '#d9a35c', '#f2c36b', '#e9d9a3', '#3e2a22',
+             '#f6a9c8', '#b9b3e8', '#1e1a2a', '#8a5a3a']
 BGS = ['#ffd6e6', '#d6ecff', '#dff7e8', '#fff0cc', '#ece0ff', '#d8f6f6', '#ffe3d6', '#f6e0f0']
 
 
 def portrait_draw(i):
     rnd = random.Random(100 + i)
     tone = i % 6
-    style, col = hair.ITEMS[(i * 5) % len(hair.ITEMS)]
-    top = wardrobe.TOPS[i % len(wardrobe.TOPS)]
-    lipc = makeup.LIPS[i % len(makeup.LIPS)]
-    lens = makeup.LENS[(i * 3) % len(makeup.LENS)]
+    style = sorted(hair.STYLES)[(i * 5 + i // 6) % len(hair.STYLES)]
+    col = rnd.choice(HAIR_COLS)
+    top = wardrobe.TOPS[rnd.randrange(len(wardrobe.TOPS))]
+    lipc = rnd.choice(makeup.LIPS)
+    lens = rnd.choice(makeup.LENS)
 
     def draw(d):
         figure.body(d, tone)
