@@ -16,6 +16,7 @@ namespace {
 struct World {
   bool fill = true;
   bool watchFull = true;
+  double latency = -1;  // < 0: the configured latency
 };
 World& world() {
   static World w;
@@ -29,12 +30,23 @@ void Show(eng::SceneObject* o, bool on) {
 void LocalAdNetwork::SetFill(bool fill) {
   bool restored = fill && !world().fill;
   world().fill = fill;
-  if (restored && instance) instance->Report(instance->listener.fillRestored);
+  if (!instance) return;
+  if (!fill) {
+    // The stock goes with the fill; ads come back through new loads.
+    instance->interstitialLoaded_ = false;
+    instance->rewardedLoaded_ = false;
+  }
+  if (restored) instance->Report(instance->listener.fillRestored);
 }
 bool LocalAdNetwork::Fill() { return world().fill; }
 void LocalAdNetwork::SetWatchFull(bool full) { world().watchFull = full; }
 bool LocalAdNetwork::WatchFull() { return world().watchFull; }
+void LocalAdNetwork::SetLatency(double seconds) { world().latency = seconds; }
 void LocalAdNetwork::ResetWorld() { world() = World{}; }
+
+double LocalAdNetwork::Latency() const {
+  return world().latency >= 0 ? world().latency : latencySeconds;
+}
 
 void LocalAdNetwork::Awake() {
   if (instance && instance.get() != this) {
@@ -67,7 +79,7 @@ void LocalAdNetwork::Report(const std::function<void(const std::string&)>& fn,
 }
 
 eng::Routine LocalAdNetwork::LoadAfterLatency(Unit unit) {
-  co_await eng::WaitRealtime(latencySeconds);
+  co_await eng::WaitRealtime(Latency());
   std::string error;
   if (!engine().phone().NetworkReachable()) error = "No network";
   else if (!Fill()) error = "No fill";

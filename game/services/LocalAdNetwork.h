@@ -71,6 +71,8 @@ class LocalAdNetwork : public eng::Component {
   static void SetFill(bool fill);
   static bool Fill();
   static void SetWatchFull(bool full);
+  // Load round trip for every later load, above the configured one (negative: back to it).
+  static void SetLatency(double seconds);
   static bool WatchFull();
   static void ResetWorld();
 
@@ -79,6 +81,7 @@ class LocalAdNetwork : public eng::Component {
  private:
   enum class Unit { Banner, Interstitial, Rewarded };
   eng::Routine LoadAfterLatency(Unit unit);
+  double Latency() const;
   eng::Routine PlayVideo(uint64_t session);
   void Report(const std::function<void()>& fn);
   void Report(const std::function<void(const std::string&)>& fn, const std::string& error);

@@ -1,5 +1,7 @@
 // Registration of the services subsystem's component types and the script commands that set
 // up the world around them.
+#include <cstdlib>
+
 #include "engine/automation/world.h"
 #include "engine/engine.h"
 #include "game.h"
@@ -35,13 +37,21 @@ std::string AdsCommand(eng::Engine* engine, const std::vector<std::string>& args
     LocalAdNetwork::SetWatchFull(args[1] == "full");
     return {};
   }
+  // "ads latency SECONDS": how long every later ad load takes.
+  if (args.size() == 2 && args[0] == "latency") {
+    char* end = nullptr;
+    double s = std::strtod(args[1].c_str(), &end);
+    if (!end || *end != '\0' || !(s >= 0) || s > 3600) return "expected: ads latency SECONDS (0..3600)";
+    LocalAdNetwork::SetLatency(s);
+    return {};
+  }
   if (args.size() == 1 && args[0] == "close") {
     auto* net = LocalAdNetwork::instance.get();
     if (!engine || !net || &net->engine() != engine) return "no ad network running";
     if (!net->CloseAd()) return "no ad on screen";
     return {};
   }
-  return "expected: ads fill yes|no, ads watch full|abandon, or ads close";
+  return "expected: ads fill yes|no, ads watch full|abandon, ads latency SECONDS, or ads close";
 }
 
 }  // namespace

@@ -307,3 +307,21 @@ TEST(AdsCommand, RejectsUnknownWordsAndClosingWithNothingOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdsCommand, LatencyDelaysEveryLaterLoad) {
+  AdWorld w;
+  w.Command("ads", {"latency", "2"});
+  w.Command("ads", {"fill", "no"});
+  w.Command("ads", {"fill", "yes"});  // ads come back: the loads start now and take 2 s
+  w.Run(1.5);
+  EXPECT_FALSE(w.ads().IsRewardedAvailable());
+  w.Run(1);
+  EXPECT_TRUE(w.ads().IsRewardedAvailable());
+  const eng::WorldCommand* ads = eng::FindWorldCommand("ads");
+  EXPECT_NE((*ads)(w.engine.get(), {"latency", "soon"}), "");
+  EXPECT_NE((*ads)(w.engine.get(), {"latency", "-1"}), "");
+}
+
+}  // namespace
