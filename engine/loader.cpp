@@ -370,7 +370,17 @@ class Build : public RefResolver {
       Fault(where, "unknown component type " + Quoted(typeName));
       return;
     }
-    auto made = t->create();
+    std::unique_ptr<Component> made;
+    try {
+      made = t->create();
+    } catch (const std::exception& e) {
+      Fault(where, typeName + " could not be made: " + e.what());
+      return;
+    }
+    if (!made) {
+      Fault(where, typeName + " could not be made");
+      return;
+    }
     t->Stamp(*made);
     Component* c = o->AddComponent(std::move(made));
     const TypeInfo* buttonType = Registry::Get().Find("Button");
