@@ -100,15 +100,22 @@ def arm_at(y, side=-1):
     return x, w
 
 
-def hand_shape(side=-1):
-    """A relaxed hand hanging at the wrist, fingers together, thumb forward."""
+def _hand_pts(side):
     x, y = WRIST
-    pts = [(x - 11, y - 4), (x - 15, y + 30), (x - 16, y + 62), (x - 12, y + 90), (x - 4, y + 102),
-           (x + 5, y + 100), (x + 12, y + 82), (x + 14, y + 56), (x + 20, y + 40), (x + 24, y + 30),
-           (x + 20, y + 22), (x + 13, y + 20), (x + 11, y - 4)]
-    if side > 0:
-        pts = mirror_x(pts)
-    return smooth(pts)
+    pts = [(x - 11.5, y - 14), (x - 13, y + 20), (x - 14.5, y + 44), (x - 13, y + 66), (x - 10, y + 86), (x - 5, y + 97),
+           (x + 1, y + 99), (x + 5, y + 93), (x + 7, y + 78), (x + 8, y + 62), (x + 11, y + 52), (x + 15, y + 57),
+           (x + 17.5, y + 49), (x + 15.5, y + 34), (x + 12, y + 20), (x + 11.5, y - 14)]
+    return mirror_x(pts) if side > 0 else pts
+
+
+def hand_shape(side=-1):
+    """A relaxed hand hanging at the wrist, fingers together, the thumb on the inner side."""
+    return smooth(_hand_pts(side))
+
+
+def hand_edge(side=-1):
+    """The hand's outline without its top across the wrist (so a hand laid over the arm leaves no seam)."""
+    return smooth(_hand_pts(side), closed=False)
 
 
 def hand_grip(side=-1):

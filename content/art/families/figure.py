@@ -134,9 +134,9 @@ def shoulder_patch(doc, c, side):
 def hand_lines(doc, c, side):
     x, y = rig.WRIST
     sh = shade(c, 0.25)
-    lines = [smooth([(x - 5, y + 50), (x - 6, y + 80)], closed=False),
-             smooth([(x + 2, y + 56), (x + 1, y + 92)], closed=False),
-             smooth([(x + 9, y + 38), (x + 14, y + 42)], closed=False)]
+    lines = [smooth([(x - 6, y + 48), (x - 7, y + 70), (x - 5, y + 86)], closed=False),
+             smooth([(x + 1, y + 52), (x + 1, y + 74), (x + 2, y + 90)], closed=False),
+             smooth([(x + 8, y + 44), (x + 12, y + 50)], closed=False)]
     for d in lines:
         pts = d
         if side > 0:
@@ -147,7 +147,8 @@ def hand_lines(doc, c, side):
 
 def front_hand(doc, tone, side):
     c = SKINS[tone]
-    doc.add(toned(doc, [rig.hand_shape(side)], c, skin_line(c), LINE_W, off=(5, 2)))
+    doc.add(toned(doc, [rig.hand_shape(side)], c, skin_line(c), 0, off=(6, 0)))
+    doc.add(path(rig.hand_edge(side), 'none', skin_line(c), LINE_W / 2.0 + 0.5))
     hand_lines(doc, c, side)
 
 
