@@ -287,4 +287,30 @@ TEST_F(InputTest, DrawListImagesTextsAndPersistentOnTop) {
   EXPECT_EQ(items[3].picture, "overlay");
 }
 
+TEST_F(InputTest, DrawOrderOverridesSceneOrderAndClipsFollowTheirObjects) {
+  auto* under = engine.activeScene()->CreateRoot("Under");
+  under->AddComponent<eng::Image>();
+  under->AddComponent<eng::DrawOrder>()->order = -1;
+  under->MarkPersistent();  // persistent, but its order puts it below the screen
+  auto* view = canvas->AddChild("View");
+  view->AddComponent<eng::Mask>()->size = {300, 300};
+  auto* a = view->AddChild("A");
+  a->AddComponent<eng::Image>();
+  auto* b = view->AddChild("B");
+  b->AddComponent<eng::Image>();
+  b->AddComponent<eng::DrawOrder>()->order = 2;  // drawn after Outside, still clipped
+  auto* outside = canvas->AddChild("Outside");
+  outside->AddComponent<eng::Image>();
+  std::vector<eng::DrawItem> items;
+  engine.BuildDrawList(&items);
+  std::vector<std::string> seen;
+  for (auto& d : items) {
+    if (d.kind == eng::DrawItem::PushClip) seen.push_back("push " + d.object->name);
+    else if (d.kind == eng::DrawItem::PopClip) seen.push_back("pop " + d.object->name);
+    else seen.push_back(d.object->name);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Under", "push View", "A", "pop View", "Outside", "push View",
+                                            "B", "pop View"}));
+}
+
 }  // namespace
