@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include <SDL_image.h>
 
 #include "engine/log.h"
@@ -71,6 +73,8 @@ DrawRenderer::DrawRenderer(SDL_Renderer* renderer, std::string contentDir)
 DrawRenderer::~DrawRenderer() {
   for (auto& [k, t] : pictures_)
     if (t) SDL_DestroyTexture(t);
+  for (auto& [k, f] : files_)
+    if (f.texture) SDL_DestroyTexture(f.texture);
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (white_) SDL_DestroyTexture(white_);
@@ -116,6 +120,7 @@ SDL_Texture* DrawRenderer::PillTexture() {
 SDL_Texture* DrawRenderer::Picture(const std::string& path) {
   if (path.empty()) return WhiteTexture();
   if (path == kPillPicture) return PillTexture();
+  if (path.rfind("file:", 0) == 0) return FileTexture(path.substr(5));
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
   SDL_Texture* t = nullptr;
@@ -132,6 +137,24 @@ SDL_Texture* DrawRenderer::Picture(const std::string& path) {
   }
   pictures_[path] = t;
   return t;
+}
+
+SDL_Texture* DrawRenderer::FileTexture(const std::string& file) {
+  struct stat st {};
+  long long stamp = stat(file.c_str(), &st) == 0
+                        ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec
+                        : -1;
+  FilePicture& entry = files_[file];
+  if (entry.stamp == stamp) return entry.texture;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = stamp < 0 ? nullptr : IMG_LoadTexture(r_, file.c_str());
+  if (!entry.texture) eng::LogLine("picture missing: file:", file);
+  entry.stamp = stamp;
+  if (entry.texture) {
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  }
+  return entry.texture;
 }
 
 void DrawRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& vp,

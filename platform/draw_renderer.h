@@ -64,6 +64,13 @@ class DrawRenderer {
   SDL_Renderer* r_;
   std::string contentDir_;
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null = missing (logged once)
+  // Runtime pictures on disk ("file:/abs/path.png"), reloaded when the file changes.
+  struct FilePicture {
+    long long stamp = -2;  // -2: never looked at; -1: no such file
+    SDL_Texture* texture = nullptr;
+  };
+  std::unordered_map<std::string, FilePicture> files_;
+  SDL_Texture* FileTexture(const std::string& file);
   std::map<std::string, TTF_Font*> fonts_;                  // "name|px|outline"
   std::map<TextKey, TextTexture> texts_;
   SDL_Texture* white_ = nullptr;
