@@ -89,6 +89,7 @@ TEST(Consent, EveryLaunchForgetsTheStoredAnswer) {
 }
 
 TEST(Consent, TheScriptAnswerStandsAboveTheFormAndTheReset) {
+  boot_test::RegisterOnce();  // the game adds its world commands when it registers its types
   const eng::WorldCommand* consent = eng::FindWorldCommand("consent");
   ASSERT_NE(consent, nullptr);
   {
