@@ -54,8 +54,9 @@ bool Session::Open(std::string* error) {
       return false;
     }
   }
-  if (!OpenStore(error)) return false;
+  // The log file first, so a damaged store moved aside is named in it.
   if (!options_.inMemoryStore) eng::Log::SetFile(options_.dataDir + "/modique.log");
+  if (!OpenStore(error)) return false;
 
   eng::SystemClock system;
   const int64_t now = system.NowUnixMs();
