@@ -1,9 +1,10 @@
-// The dress-up screen: loading it (catalogue grids included) against bare parsing of its
-// canvas prefab, and one frame with a full outfit and stickers bursting against one frame of
+// The dress-up screen: loading it (catalogue grids included) against bare parsing of the files
+// it is made of, and one frame with a full outfit and stickers bursting against one frame of
 // the same screen at rest. Report the pairs as ratios.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,19 +34,37 @@ struct Screen : boot_test::World {
   }
 };
 
-void BM_ParseDressScreenPrefab(benchmark::State& state) {
-  std::ifstream in(std::string(MODIQUE_CONTENT_DIR) + "/prefabs/DressScreen.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
-  for (auto _ : state) {
-    nlohmann::json j;
-    std::string error;
-    if (!eng::ScreenLoader::ParseJsonc(text, &j, &error)) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(j);
+// Every file the screen is made of: the screen, its prefabs and clips, parsed bare.
+void BM_ParseDressUpFiles(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path dir(MODIQUE_CONTENT_DIR);
+  std::vector<std::string> texts;
+  auto read = [&](const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    texts.push_back(ss.str());
+  };
+  read(dir / "screens" / "International Celebrity Paint.json");
+  for (const auto& e : fs::directory_iterator(dir / "prefabs")) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind("Dress", 0) == 0 || n.rfind("Item", 0) == 0 || n == "EmojiMood.json" ||
+        n == "CapturePanel.json")
+      read(e.path());
   }
+  for (const auto& e : fs::directory_iterator(dir / "clips"))
+    if (e.path().extension() == ".json") read(e.path());
+  for (auto _ : state) {
+    for (const auto& text : texts) {
+      nlohmann::json j;
+      std::string error;
+      if (!eng::ScreenLoader::ParseJsonc(text, &j, &error)) state.SkipWithError(error.c_str());
+      benchmark::DoNotOptimize(j);
+    }
+  }
+  state.counters["files"] = static_cast<double>(texts.size());
 }
-BENCHMARK(BM_ParseDressScreenPrefab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseDressUpFiles)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadDressUpScreen(benchmark::State& state) {
   Screen s;

@@ -325,8 +325,7 @@ void DressUp::NextBtnInPaintingFunc() {
 
 void DressUp::AccessoriesBtnClicked() {
   SetShown(MakeUpItems, true);
-  MainSelectionButton(kMakeUpCategories);
-  GoToMakeUp(true);
+  GoToMakeUp(true);  // opens the make-up categories
   SetShown(DressItem, false);
   SwitchCount = 2;
 }
