@@ -15,7 +15,7 @@ def style(name):
 
 def face_hole(hairline=None):
     """Face, neck and chest under the hairline: back hair never covers these."""
-    h = HEAD_TOP + 36 if hairline is None else hairline
+    h = HEAD_TOP + 18 if hairline is None else hairline
     half = [(CX, h - 6), (CX + 30, h - 2), (CX + 52, h + 12), (CX + 57, EYE_Y), (CX + 52, EYE_Y + 34),
             (CX + 38, CHIN - 16), (CX + 21, CHIN + 4), (CX + 22, 246), (CX + 48, 276), (CX + 66, 296),
             (CX + 66, 640, 'c'), (CX, 640)]
@@ -41,10 +41,12 @@ def crown_cap(extra=0):
 def fringe(side_part=True):
     # hairline sweeping from a side parting over the forehead
     if side_part:
-        return smooth([(CX - 20, HEAD_TOP - 8), (CX + 40, HEAD_TOP + 2), (CX + 64, HEAD_TOP + 40),
-                       (CX + 64, EYE_Y - 10, 'c'), (CX + 46, HEAD_TOP + 44), (CX + 14, HEAD_TOP + 34),
-                       (CX - 30, HEAD_TOP + 42), (CX - 58, HEAD_TOP + 56), (CX - 64, EYE_Y - 4, 'c'),
-                       (CX - 66, HEAD_TOP + 30), (CX - 48, HEAD_TOP + 4)])
+        # swept from a parting on the left over to the right temple; the left forehead stays open
+        return smooth([(CX - 24, HEAD_TOP - 12), (CX + 40, HEAD_TOP - 2), (CX + 66, HEAD_TOP + 40),
+                       (CX + 64, EYE_Y - 8, 'c'), (CX + 46, HEAD_TOP + 46), (CX + 18, HEAD_TOP + 30),
+                       (CX - 8, HEAD_TOP + 16), (CX - 22, HEAD_TOP + 10, 'c'), (CX - 40, HEAD_TOP + 18),
+                       (CX - 55, HEAD_TOP + 40), (CX - 61, EYE_Y - 12, 'c'), (CX - 66, HEAD_TOP + 34),
+                       (CX - 50, HEAD_TOP + 2)])
     return smooth([(CX, HEAD_TOP - 10), (CX + 50, HEAD_TOP + 2), (CX + 64, HEAD_TOP + 40),
                    (CX + 62, EYE_Y - 12, 'c'), (CX + 30, HEAD_TOP + 52), (CX, HEAD_TOP + 48),
                    (CX - 30, HEAD_TOP + 52), (CX - 62, EYE_Y - 12, 'c'), (CX - 64, HEAD_TOP + 40),

@@ -228,11 +228,12 @@ BRACELETS = [('#f3c66b', 'bangle'), ('#ffffff', 'pearls'), ('#f7a8c4', 'beads'),
 def bracelet(doc, n):
     c, kind = BRACELETS[n]
     for side in (-1, 1):
-        x, w = rig.arm_at(664, side)
-        y = 664
+        # above the top of the front hand layers, whatever order the figure stacks them in
+        x, w = rig.arm_at(648, side)
+        y = 648
         if kind == 'bangle':
             doc.add(ellipse(x, y, w + 6, 7, 'none', ink(c), 10) + ellipse(x, y, w + 6, 7, 'none', c, 6))
-            doc.add(ellipse(x, y + 10, w + 5, 6, 'none', ink(c), 8) + ellipse(x, y + 10, w + 5, 6, 'none', light(c, 0.3), 4))
+            doc.add(ellipse(x, y - 11, w + 5, 6, 'none', ink(c), 8) + ellipse(x, y - 11, w + 5, 6, 'none', light(c, 0.3), 4))
         else:
             for i in range(7):
                 t = i / 6.0
@@ -244,7 +245,7 @@ def bracelet(doc, n):
                     doc.add(circle(bx, by, 5 if kind != 'beads' else 5.5, c if i % 2 or kind != 'beads' else '#ffffff',
                                    ink(c), 1.5))
             if kind == 'charm':
-                doc.add(path(heart_path(x, y + 18, 6), '#f7a8c4', ink('#f7a8c4'), 1.5))
+                doc.add(path(heart_path(x + 4, y + 12, 5), '#f7a8c4', ink('#f7a8c4'), 1.5))
 
 
 EARRINGS = [('#f3c66b', 'hoop'), ('#ffffff', 'pearl'), ('#9ccaf6', 'drop'), ('#f7a8c4', 'heart'),
@@ -442,7 +443,7 @@ def bouquet(doc, n):
 CROPS = {
     'dress': (200, 250, 320, 1000), 'maxi': (160, 250, 400, 1100), 'frock': (200, 250, 320, 640),
     'skirt': (170, 430, 380, 880), 'top': (190, 250, 340, 270), 'shrug': (170, 250, 380, 450),
-    'gloves': (170, 400, 380, 400), 'hair': (245, -40, 230, 400), 'necklace': (300, 220, 120, 150),
+    'gloves': (170, 400, 380, 400), 'hair': (250, -35, 220, 330), 'necklace': (300, 220, 120, 150),
     'bracelet': (170, 640, 90, 60), 'earrings': (395, 160, 60, 70), 'crown': (280, -10, 160, 100),
     'shoes': (300, 1020, 120, 380), 'bags': (130, 700, 160, 220), 'bouquet': (440, 620, 140, 260),
 }
@@ -467,7 +468,7 @@ def crop_for(cat, n):
         bottom = {'short': 420, 'elbow': 530, 'denim': 530, 'long': 690, 'fur': 360}[kind]
         return (180, 250, 360, bottom - 250)
     if cat == 'bracelet':
-        return (178, 640, 72, 56)
+        return (178, 624, 72, 50)
     if cat == 'earrings':
         return (398, 160, 50, 66)
     if cat == 'shoes':
