@@ -132,9 +132,29 @@ def face_icon(draw, crop, i, lens_icon=False):
     return icon(both, crop, CARDS[i % 6])
 
 
+def skin_circle(n, size=200):
+    """The hub's round skin-tone badge: the model's face in tone n on a soft disc."""
+    d = Doc(size, size)
+    bg = CARDS[n % 6]
+    d.add(circle(size / 2, size / 2, size / 2 - 6, d.lin(light(bg, 0.4), bg)))
+    cid = d.clip('M%s %s a%s %s 0 1 0 0.1 0z' % (size / 2.0, 8, size / 2.0 - 8, size / 2.0 - 8))
+    k = len(d.body)
+    figure.head_only(d, n)
+    figure.old_hair(d)
+    inner = d.body[k:]
+    del d.body[k:]
+    s = size / 240.0
+    d.add('<g clip-path="url(#%s)"><g transform="translate(%s %s) scale(%.4f)">%s</g></g>' % (
+        cid, fmt(size / 2 - 360 * s), fmt(-30 * s), s, ''.join(inner)))
+    d.add(circle(size / 2, size / 2, size / 2 - 6, 'none', '#ffffff', 8))
+    d.add(circle(size / 2, size / 2, size / 2 - 2, 'none', figure.skin_line(figure.SKINS[n]), 3))
+    return d.text()
+
+
 def pictures():
     for i in range(6):
         yield 'icons/skin/%d' % (i + 1), skin_icon(i)
+        yield 'skincircle/%d' % (i + 1), skin_circle(i)
     for i, c in enumerate(BLUSH):
         d = rig.new_layer()
         blush(d, c, i)
