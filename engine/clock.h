@@ -38,7 +38,7 @@ class SystemClock final : public Clock {
 };
 
 // A clock moved by hand: headless runs and tests. Local time = UTC + a fixed offset
-// (the machine's offset at construction unless given).
+// (0 unless given).
 class ManualClock final : public Clock {
  public:
   explicit ManualClock(int64_t unixMs = 0, int64_t utcOffsetSeconds = 0)
