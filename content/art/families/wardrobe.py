@@ -48,16 +48,16 @@ MAXIS = [
          pat='hstripes', pc='#fff2b8'),
 ]
 FROCKS = [
-    dict(c='#ffb3c8', neck='round', sleeves='puff', hem=860, hw=160, collar='#ffffff'),
-    dict(c='#b5e6ff', pat='check', pc='#ffffff', neck='square', hem=850, hw=150, bow='#ff9fb7'),
-    dict(c='#ffd87a', pat='floral', pc='#ff9ab8', neck='strap', hem=870, hw=165, style='scallop'),
-    dict(c='#c3a9ef', neck='offshoulder', hem=860, hw=175, style='ruffle'),
-    dict(c='#9ee6c5', pat='dots', pc='#ffffff', neck='halter', hem=850, hw=150),
-    dict(c='#ff8fa0', neck='sweetheart', hem=880, hw=190, shape='ball', pat='sparkle', pc='#ffe5ea'),
-    dict(c='#f6f0e4', pat='stripes', pc='#9ccaf6', neck='round', sleeves='short', hem=850, hw=150, collar='#9ccaf6'),
-    dict(c='#ffb58f', neck='vneck', sleeves='flutter', hem=870, hw=160, style='zigzag'),
-    dict(c='#84d3e0', pat='hearts', pc='#ffffff', neck='strap', hem=860, hw=160, belt='#ffffff'),
-    dict(c='#e4a5f0', neck='strapless', hem=870, hw=200, shape='ball', tiers=[700], style='scallop'),
+    dict(c='#ffb3c8', neck='round', sleeves='puff', hem=895, hw=160, collar='#ffffff'),
+    dict(c='#b5e6ff', pat='check', pc='#ffffff', neck='square', hem=885, hw=150, bow='#ff9fb7'),
+    dict(c='#ffd87a', pat='floral', pc='#ff9ab8', neck='strap', hem=905, hw=165, style='scallop'),
+    dict(c='#c3a9ef', neck='offshoulder', hem=895, hw=175, style='ruffle'),
+    dict(c='#9ee6c5', pat='dots', pc='#ffffff', neck='halter', hem=885, hw=150),
+    dict(c='#ff8fa0', neck='sweetheart', hem=915, hw=190, shape='ball', pat='sparkle', pc='#ffe5ea'),
+    dict(c='#f6f0e4', pat='stripes', pc='#9ccaf6', neck='round', sleeves='short', hem=885, hw=150, collar='#9ccaf6'),
+    dict(c='#ffb58f', neck='vneck', sleeves='flutter', hem=905, hw=160, style='zigzag'),
+    dict(c='#84d3e0', pat='hearts', pc='#ffffff', neck='strap', hem=895, hw=160, belt='#ffffff'),
+    dict(c='#e4a5f0', neck='strapless', hem=905, hw=200, shape='ball', tiers=[700], style='scallop'),
 ]
 SKIRTS = [
     dict(c='#ff9fbf', hem=700, hw=140, style='zigzag'),
