@@ -196,9 +196,10 @@ def necklace(doc, n):
             y = 262 + 50 * math.sin(t * math.pi)
             doc.add(circle(x, y, 6.5, c, ink(c), 2) + circle(x - 2, y - 2, 2, '#ffffff'))
     elif kind == 'choker':
-        doc.add(path(smooth([(CX - 22, 236), (CX, 242), (CX + 22, 236)], closed=False), 'none', ink(c), 14))
-        doc.add(path(smooth([(CX - 22, 236), (CX, 242), (CX + 22, 236)], closed=False), 'none', c, 9))
-        doc.add(path(heart_path(CX, 252, 7), c, ink(c), 2))
+        band = smooth([(CX - 23, 246), (CX, 252), (CX + 23, 246)], closed=False)
+        doc.add(path(band, 'none', ink(c), 14))
+        doc.add(path(band, 'none', c, 9))
+        doc.add(path(heart_path(CX, 264, 7), c, ink(c), 2))
     else:
         d = smooth(necklace_curve(262, 64), closed=False)
         doc.add(path(d, 'none', shade(gold, 0.4), 5) + path(d, 'none', gold, 2.5))
