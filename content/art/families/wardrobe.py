@@ -257,7 +257,7 @@ EARRINGS = [('#f3c66b', 'hoop'), ('#ffffff', 'pearl'), ('#9ccaf6', 'drop'), ('#f
 def earrings(doc, n):
     c, kind = EARRINGS[n]
     for s in (1, -1):
-        x, y = CX + s * (EAR_DX + 4), EAR_Y + 16
+        x, y = CX + s * (EAR_DX + 8), EAR_Y + 14
         if kind == 'hoop':
             doc.add(circle(x, y + 16, 15, 'none', ink(c), 7) + circle(x, y + 16, 15, 'none', c, 3.5))
         elif kind == 'pearl':
