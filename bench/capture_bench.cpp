@@ -141,7 +141,7 @@ BENCHMARK(BM_CaptureInGameLoop)->Unit(benchmark::kMillisecond)->Iterations(10);
 // The real headless game on the TestCapture screen: the platform's grab (the software
 // renderer draws the screen), then the encode and write. Counters: the grab, the encode and
 // grab + encode + write of one capture done in a row; the longest frame of a 60 Hz loop while
-// captures run; request to share (the result is taken 0.1 s after the grab).
+// captures run; request to share (the result is taken at the end of the frame after the grab).
 void BM_CaptureInHeadlessGame(benchmark::State& state) {
   static bool registered = [] {
     eng::RegisterEngineTypes();

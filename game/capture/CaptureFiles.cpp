@@ -227,15 +227,12 @@ eng::Picture LoadPngPicture(const std::string& path, std::string* error) {
 struct PngTask::State {
   std::mutex mu;
   std::condition_variable cv;
-  bool posted = false;
-  eng::Engine* engine = nullptr;  // cleared when the task goes: nothing is posted after that
-  bool done = false;              // main loop only
-  Result result;                  // written by the worker before the post
+  bool finished = false;
+  Result result;  // written by the worker before `finished`
 };
 
-PngTask::PngTask(eng::Engine& engine, eng::PixelImage image, std::string filePath, bool loadBack)
+PngTask::PngTask(eng::PixelImage image, std::string filePath, bool loadBack)
     : st_(std::make_shared<State>()) {
-  st_->engine = &engine;
   std::thread([st = st_, image = std::move(image), path = std::move(filePath), loadBack] {
     Result r;
     std::vector<uint8_t> png;
@@ -253,34 +250,18 @@ PngTask::PngTask(eng::Engine& engine, eng::PixelImage image, std::string filePat
       }
     }
     std::lock_guard<std::mutex> lock(st->mu);
-    if (st->engine) {
-      st->result = std::move(r);
-      st->engine->Post([st] { st->done = true; });
-    }
-    st->posted = true;
+    st->result = std::move(r);
+    st->finished = true;
     st->cv.notify_all();
   }).detach();
 }
 
-PngTask::~PngTask() {
-  std::lock_guard<std::mutex> lock(st_->mu);
-  st_->engine = nullptr;
-}
+PngTask::~PngTask() = default;
 
-bool PngTask::done() const { return st_->done; }
-
-const PngTask::Result& PngTask::result() const { return st_->result; }
-
-void PngTask::WaitPosted() {
+const PngTask::Result& PngTask::Wait() {
   std::unique_lock<std::mutex> lock(st_->mu);
-  st_->cv.wait(lock, [this] { return st_->posted; });
-}
-
-eng::Routine AwaitPng(PngTask& task) {
-  co_await eng::WaitRealtime(kPngSettleSeconds);
-  task.WaitPosted();
-  co_await eng::NextFrame();  // posted tasks run at the start of the frame
-  if (!task.done()) co_await eng::WaitUntil([&task] { return task.done(); });
+  st_->cv.wait(lock, [this] { return st_->finished; });
+  return st_->result;
 }
 
 }  // namespace modique::capture

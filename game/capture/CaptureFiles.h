@@ -14,10 +14,6 @@
 #include "engine/routine.h"
 #include "engine/services.h"
 
-namespace eng {
-class Engine;
-}
-
 namespace modique::capture {
 
 inline constexpr const char* kProductName = "Modique";
@@ -49,11 +45,10 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std:
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
 bool ReadBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* error);
 
-// One grabbed screen encoded (and optionally written, then read back) on a worker thread; the
-// result is handed to the main loop through Engine::Post. Destroying the task before then
-// drops the result, so its owner may go at any time. Await it with AwaitPng: the result is
-// taken kPngSettleSeconds (real time) after the grab, on the frame after, whatever the speed
-// of the machine, so a run on simulated time is the same every time.
+// One grabbed screen encoded (and optionally written, then read back) on a worker thread,
+// started at the grab so the encode overlaps the frame the capture routine waits anyway.
+// Destroying the task before its result is taken drops the result, so its owner may go at
+// any time.
 class PngTask {
  public:
   struct Result {
@@ -64,25 +59,19 @@ class PngTask {
     eng::Picture picture;         // the file read back as a runtime picture (when asked)
   };
   // `filePath` empty: keep the bytes in Result::png. `loadBack`: decode the written file.
-  PngTask(eng::Engine& engine, eng::PixelImage image, std::string filePath, bool loadBack);
+  PngTask(eng::PixelImage image, std::string filePath, bool loadBack);
   ~PngTask();
   PngTask(const PngTask&) = delete;
   PngTask& operator=(const PngTask&) = delete;
 
-  bool done() const;               // main loop only
-  const Result& result() const;    // valid once done
-  // Blocks until the worker has posted its result (at once when it already has).
-  void WaitPosted();
+  // Blocks until the worker is done (at once when it already is): the save step happens in
+  // the frame the capture routine reaches it, on any machine and on simulated time alike.
+  const Result& Wait();
 
  private:
   struct State;
   std::shared_ptr<State> st_;
 };
-
-// Long enough for a 1080 x 1920 encode here, so the main loop almost never waits for it.
-inline constexpr double kPngSettleSeconds = 0.1;
-// Resumes once the task is done: after kPngSettleSeconds, then one frame for the post.
-eng::Routine AwaitPng(PngTask& task);
 
 // Decodes the PNG at `path` fully; a runtime picture naming it, or none for an empty path, a
 // missing file or bytes that are no PNG. Safe on any thread.

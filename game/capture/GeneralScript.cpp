@@ -48,14 +48,13 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (hide) hide->SetActive(false);
   if (show) show->SetActive(true);
   co_await eng::EndOfFrame();
-  eng::PixelImage texture = engine().screen().Capture();
+  // The encode starts at the grab and is taken at the save step, one frame later.
+  capture::PngTask task(engine().screen().Capture(), path, then == Then::Preview);
   co_await eng::EndOfFrame();
   if (hide) hide->SetActive(true);
   if (show) show->SetActive(false);
 
-  capture::PngTask task(engine(), std::move(texture), path, then == Then::Preview);
-  co_await capture::AwaitPng(task);
-  const auto& r = task.result();
+  const auto& r = task.Wait();
   if (!r.ok) {
     eng::LogLine("Capture not saved: ", r.error);
     engine().phone().Toast(capture::kNotSavedToast, 3.5f);
@@ -99,10 +98,9 @@ namespace {
 eng::Routine DiagnosticRoutine(eng::Engine& engine) {
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
-  capture::PngTask task(engine, engine.screen().Capture(), path, false);
-  co_await capture::AwaitPng(task);
-  if (!task.result().ok) {
-    eng::LogLine("Capture not saved: ", task.result().error);
+  capture::PngTask task(engine.screen().Capture(), path, false);
+  if (!task.Wait().ok) {
+    eng::LogLine("Capture not saved: ", task.Wait().error);
     engine.phone().Toast(capture::kNotSavedToast, 3.5f);
     co_return;
   }

@@ -12,8 +12,9 @@
 // The panel's close and share buttons call GeneralScript.HidePreview / ShareAutoImage; the
 // dress-up screens rebind them to DressUp.CrossScreenShot / ShareAutoImage through the
 // prefab's "with" (see content/prefabs/CapturePanel.json).
-// The encoding runs on a worker thread, so the file exists a few frames after the call; the
-// panel shows once it does. A failed write shows the toast kNotSavedToast and logs the reason.
+// Each capture spans two frames: grab at the end of the first, save and share / show at the
+// end of the second (the encode runs on a worker in between). A failed write shows the toast
+// kNotSavedToast and logs the reason.
 
 #include <string>
 

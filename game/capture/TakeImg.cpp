@@ -53,12 +53,11 @@ eng::Routine TakeImg::CaptureRoutine() {
   engine().phone().Vibrate(50);
   std::string name = capture::GalleryFileName(engine().clock().NowLocal());
 
-  capture::PngTask task(engine(), std::move(texture), "", false);
-  co_await capture::AwaitPng(task);
-  std::string error = task.result().error;
+  capture::PngTask task(std::move(texture), "", false);
+  const auto& png = task.Wait();
+  std::string error = png.error;
   std::string saved;
-  if (task.result().ok)
-    saved = engine().phone().SaveToGallery(task.result().png, capture::GalleryAlbum(), name, &error);
+  if (png.ok) saved = engine().phone().SaveToGallery(png.png, capture::GalleryAlbum(), name, &error);
   if (saved.empty())
     eng::LogLine("Permission result: Denied (", error.empty() ? "not saved" : error, ")");
   else

@@ -147,12 +147,12 @@ TEST(GeneralScript, UnwritableFolderToastsAndReportsNoSuccess) {
 TEST(GeneralScript, LeavingTheScreenDuringTheEncodeIsSafe) {
   CaptureScreen s("leave");
   s.gs->TakeAutoScreenShot();
-  s.world.Frames(3);  // grabbed; the worker is encoding
+  s.world.Frames(1);  // grabbed; the worker is encoding until the next frame
   ASSERT_EQ(s.world.screen.captures, 1);
   ASSERT_TRUE(s.world.engine->LoadSceneNow("Elsewhere"));
   EXPECT_FALSE(GeneralScript::instance);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  s.world.Frames(5);  // a late result is dropped, not delivered to the gone panel
+  s.world.Frames(5);  // the routine went with its owner: the result is dropped
   EXPECT_TRUE(s.world.phone.vibrations.empty());
   EXPECT_TRUE(s.world.phone.toasts.empty());
 }
@@ -222,6 +222,32 @@ TEST(GeneralScript, LoadSprite) {
   s.gs->TakeScreenShot();
   ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.shares.empty(); }));
   EXPECT_EQ(GeneralScript::LoadSprite(s.gs->FinalImagePath).path, "file:" + s.gs->FinalImagePath);
+}
+
+}  // namespace
+
+namespace {
+
+// A capture spans two frames: the grab at the end of the first, the save (and the share sheet
+// or the panel) at the end of the second, whatever the worker's speed.
+TEST(GeneralScript, CaptureSavesAtTheEndOfTheSecondFrame) {
+  for (bool preview : {false, true}) {
+    CaptureScreen s(preview ? "two-frames-preview" : "two-frames-share");
+    eng::SceneObject* panel = s.Obj("CapturePanel/ImagePanel");
+    if (preview)
+      s.gs->TakeAutoScreenShot();
+    else
+      s.gs->TakeScreenShot();
+    s.world.Frames(1);
+    EXPECT_EQ(s.world.screen.captures, 1);
+    EXPECT_TRUE(s.gs->FinalImagePath.empty());
+    s.world.Frames(1);
+    std::string path = s.world.dataDir + "/Modique/TempImages202632_1000.png";
+    EXPECT_EQ(s.gs->FinalImagePath, path);
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(panel->IsShown(), preview);
+    EXPECT_EQ(s.world.phone.shares.size(), preview ? 0u : 1u);
+  }
 }
 
 }  // namespace

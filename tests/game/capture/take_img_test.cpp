@@ -119,3 +119,27 @@ TEST(TakeImg, AnswerAfterTheScreenIsGoneIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save, its log line and the toast come at the end of the frame of the grab; the hide list
+// is back 2 s (game time) after.
+TEST(TakeImg, SavesInTheFrameOfTheGrab) {
+  CaptureScreen s("one-frame");
+  s.world.store->WriteInt("PermissionPopUpTrue", 1);
+  s.ti->CaptureScreenshot();
+  s.world.phone.Deliver();
+  EXPECT_FALSE(Shown(s, "Canvas/Grid"));
+  s.world.Frames(1);
+  EXPECT_EQ(s.world.screen.captures, 1);
+  ASSERT_EQ(s.world.phone.gallery.size(), 1u);
+  EXPECT_EQ(s.world.phone.toasts, std::vector<std::string>{"Image Save To Gallery"});
+  EXPECT_FALSE(s.ti->isCapturing);
+  s.world.Frames(1);
+  s.world.Frames(119, 1.0 / 60);
+  EXPECT_FALSE(Shown(s, "Canvas/Grid"));
+  s.world.Frames(2);
+  EXPECT_TRUE(Shown(s, "Canvas/Grid"));
+}
+
+}  // namespace
