@@ -2,7 +2,8 @@
 // TakeImg: the gallery capture. The first capture on a fresh install shows the explanation
 // popup; after it was answered, each capture asks for the storage permission, hides the hide
 // list, grabs the screen and saves it into the album "Modique Captures"; the hide list comes
-// back 2 seconds after the save. Lives on the prefab "CaptureGallery" (a root object).
+// back 2 seconds after the save. Lives on the prefab "CapturePanel"
+// beside GeneralScript; its button is the prefab "CaptureGallery".
 
 #include <memory>
 #include <vector>
