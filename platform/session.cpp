@@ -189,6 +189,14 @@ bool Session::Screenshot(const std::string& file, std::string* error) {
   std::vector<eng::DrawItem> items;
   BuildDrawList(&items);
   canvas_->Draw(items);
+  // "shots/menu.png": the folder is made, as a script writer expects.
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (ec) {
+    *error = parent.string() + ": " + ec.message();
+    return false;
+  }
   return WritePngFile(file, canvas_->Pixels(), error);
 }
 

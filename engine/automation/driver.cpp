@@ -87,23 +87,129 @@ std::string Shown(const FieldValue& v) {
   return FormatValue(v);
 }
 
-bool Matches(const FieldValue& v, const std::string& want) {
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "(1, 2)", "1,2", "[1 2 3]": the numbers of a vector or colour as a script may write them.
+bool ParseNumbers(std::string s, std::vector<double>* out) {
+  out->clear();
+  if (s.size() >= 2 && ((s.front() == '(' && s.back() == ')') || (s.front() == '[' && s.back() == ']')))
+    s = s.substr(1, s.size() - 2);
+  for (char& c : s)
+    if (c == ',') c = ' ';
+  std::istringstream in(s);
+  std::string word;
+  while (in >> word) {
+    double d;
+    if (!ParseDouble(word, &d)) return false;
+    out->push_back(d);
+  }
+  return !out->empty();
+}
+
+// "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" (any case) or 3-4 numbers 0..1, as 0..1 channels.
+bool ParseColour(const std::string& s, std::vector<double>* rgba) {
+  rgba->assign(4, 1.0);
+  if (!s.empty() && s[0] == '#') {
+    std::string hex = s.substr(1);
+    if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    if (hex.size() == 3 || hex.size() == 4) {
+      std::string wide;
+      for (char c : hex) wide += std::string(2, c);
+      hex = wide;
+    }
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    for (size_t i = 0; i * 2 < hex.size(); ++i)
+      (*rgba)[i] = std::strtol(hex.substr(i * 2, 2).c_str(), nullptr, 16) / 255.0;
+    return true;
+  }
+  std::vector<double> n;
+  if (!ParseNumbers(s, &n) || n.size() < 3 || n.size() > 4) return false;
+  for (size_t i = 0; i < n.size(); ++i) (*rgba)[i] = n[i];
+  return true;
+}
+
+bool Near(double a, double b, double tolerance) {
+  return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
+}
+
+// Does a field's value hold what the script wrote? Numbers compare by value, colours and
+// vectors by their numbers whatever the spelling, enums by name or number.
+bool Matches(const FieldValue& v, const std::string& want, const FieldInfo* fi) {
   if (std::holds_alternative<std::monostate>(v)) return want == "null";
-  if (auto* b = std::get_if<bool>(&v)) return want == (*b ? "true" : "false");
+  if (auto* b = std::get_if<bool>(&v)) return Lower(want) == (*b ? "true" : "false");
   if (auto* i = std::get_if<int>(&v)) {
     double d;
     return ParseDouble(want, &d) && d == *i;
   }
   if (auto* f = std::get_if<float>(&v)) {
     double d;
-    return ParseDouble(want, &d) && std::fabs(d - *f) <= 1e-4 * std::max(1.0, std::fabs(d));
+    return ParseDouble(want, &d) && Near(*f, d, 1e-4);
   }
-  if (auto* s = std::get_if<std::string>(&v)) return *s == want;
+  if (auto* s = std::get_if<std::string>(&v)) {
+    if (*s == want) return true;
+    long long n;
+    if (fi && fi->kind == FieldKind::Enum && ParseInt(want, &n))
+      return n >= 0 && n < static_cast<long long>(fi->enumNames.size()) && fi->enumNames[n] == *s;
+    std::vector<double> have, wanted;
+    if (!s->empty() && s->front() == '#') {
+      if (!ParseColour(*s, &have) || !ParseColour(want, &wanted)) return false;
+      for (size_t k = 0; k < 4; ++k)
+        if (std::fabs(have[k] - wanted[k]) > 1.5 / 255) return false;
+      return true;
+    }
+    if (!s->empty() && s->front() == '(' && ParseNumbers(*s, &have) && ParseNumbers(want, &wanted) &&
+        have.size() == wanted.size()) {
+      for (size_t k = 0; k < have.size(); ++k)
+        if (!Near(have[k], wanted[k], 1e-4)) return false;
+      return true;
+    }
+    return false;
+  }
   if (auto* o = std::get_if<SceneObject*>(&v)) {
     if (!*o) return want == "null";
-    return want == (*o)->name || want == (*o)->Path();
+    const std::string path = (*o)->Path();
+    return want == (*o)->name || want == path || want == "/" + path;
   }
   return false;
+}
+
+// Every object at a path of names below `level`; siblings may share a name, so all branches count.
+void ObjectsAtPath(const std::vector<std::unique_ptr<SceneObject>>& level, const std::vector<std::string>& parts,
+                   size_t i, std::vector<SceneObject*>* out) {
+  for (auto& o : level) {
+    if (o->destroyPending() || o->name != parts[i]) continue;
+    if (i + 1 == parts.size()) out->push_back(o.get());
+    else ObjectsAtPath(o->children(), parts, i + 1, out);
+  }
+}
+
+std::vector<SceneObject*> ObjectsAtPath(Engine& e, const std::vector<std::string>& parts) {
+  std::vector<SceneObject*> out;
+  if (parts.empty()) return out;
+  if (Scene* s = e.activeScene()) ObjectsAtPath(s->roots(), parts, 0, &out);
+  ObjectsAtPath(e.persistentScene().roots(), parts, 0, &out);
+  return out;
+}
+
+std::vector<SceneObject*> ObjectsNamed(Engine& e, const std::string& name) {
+  std::vector<SceneObject*> out;
+  e.ForEachObject([&](SceneObject& o) {
+    if (!o.destroyPending() && o.name == name) out.push_back(&o);
+  });
+  return out;
+}
+
+// The component of TARGET itself, else the only one below it (a button's label, an icon's image).
+template <class T>
+T* OwnOrOnlyBelow(SceneObject* o, size_t* below) {
+  if (auto* t = o->GetComponent<T>()) return t;
+  std::vector<T*> all;
+  o->GetComponentsInChildren<T>(&all, true);
+  *below = all.size();
+  return all.size() == 1 ? all[0] : nullptr;
 }
 
 bool IsArrayKind(FieldKind k) {
@@ -237,7 +343,7 @@ ScriptDriver::ScriptDriver(GameHost& host, std::ostream& out, std::ostream& err)
     : host_(host), out_(out), err_(err) {
   logObserver_ = Log::AddObserver([this](std::string_view line) {
     std::lock_guard lock(logMu_);
-    if (!probing_) log_.emplace_back(line);
+    log_.emplace_back(line);
   });
 }
 
@@ -274,6 +380,8 @@ bool ScriptDriver::Split(const std::string& line, std::vector<std::string>* word
       }
     } else {
       while (i < n && line[i] != ' ' && line[i] != '\t') w += line[i++];
+      // A lone "#" starts a comment to the end of the line ("#ff00ff" stays a word).
+      if (w == "#") break;
     }
     words->push_back(std::move(w));
   }
@@ -369,24 +477,46 @@ SceneObject* ScriptDriver::Resolve(const std::string& target, std::string* error
   Engine* e = Running(error);
   if (!e) return nullptr;
   if (target.find('/') != std::string::npos) {
-    SceneObject* o = e->FindPath(target);
-    if (!o) *error = "no object at path " + target;
-    return o;
-  }
-  FieldRef ref;
-  if (ParseFieldRef(target, &ref) && Registry::Get().Find(ref.type)) {
-    FieldValue v;
-    if (!ReadField(ref, nullptr, &v, error)) return nullptr;
-    auto* o = std::get_if<SceneObject*>(&v);
-    if (!o) {
-      *error = target + " does not hold an object";
+    std::vector<std::string> parts;
+    std::istringstream in(target);
+    for (std::string part; std::getline(in, part, '/');)
+      if (!part.empty()) parts.push_back(part);
+    std::vector<SceneObject*> found = ObjectsAtPath(*e, parts);
+    if (found.size() == 1) return found[0];
+    if (found.size() > 1) {
+      *error = Str(found.size(), " objects are at path ", target);
       return nullptr;
     }
-    if (!*o) *error = target + " is null";
-    return *o;
+    // Name the step that went wrong.
+    size_t known = parts.empty() ? 0 : parts.size() - 1;
+    while (known > 0 && ObjectsAtPath(*e, std::vector<std::string>(parts.begin(), parts.begin() + known)).empty())
+      --known;
+    std::string have;
+    for (size_t k = 0; k < known; ++k) have += (k ? "/" : "") + parts[k];
+    *error = "no object at path " + target;
+    if (known > 0) *error += " (" + have + " has no child named " + parts[known] + ")";
+    else if (!parts.empty()) *error += " (no root object named " + parts[0] + ")";
+    return nullptr;
   }
-  std::vector<SceneObject*> found;
-  e->FindByName(target, &found);
+  FieldRef ref;
+  if (ParseFieldRef(target, &ref)) {
+    const TypeInfo* ti = Registry::Get().Find(ref.type);
+    const bool isStatic = ref.index < 0 && Registry::Get().FindStatic(ref.type, ref.field);
+    const bool isField = isStatic || (ti && ti->FindField(ref.field));
+    // An object whose own name has a dot in it is still found by name.
+    if (isField || ((ti || Registry::Get().FindStatic(ref.type, ref.field)) && ObjectsNamed(*e, target).empty())) {
+      FieldValue v;
+      if (!ReadField(ref, nullptr, &v, error)) return nullptr;
+      auto* o = std::get_if<SceneObject*>(&v);
+      if (!o) {
+        *error = target + " does not hold an object";
+        return nullptr;
+      }
+      if (!*o) *error = target + " is null";
+      return *o;
+    }
+  }
+  std::vector<SceneObject*> found = ObjectsNamed(*e, target);
   if (found.empty()) {
     *error = "no object named " + target;
     return nullptr;
@@ -398,23 +528,27 @@ SceneObject* ScriptDriver::Resolve(const std::string& target, std::string* error
   return found[0];
 }
 
-bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error) {
+bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error,
+                             const FieldInfo** info) {
   const std::string label = ref.type + "." + ref.field;
-  if (!on && ref.index < 0)
-    if (const StaticFieldInfo* s = Registry::Get().FindStatic(ref.type, ref.field)) {
-      *out = s->get();
-      return true;
-    }
+  if (info) *info = nullptr;
+  const StaticFieldInfo* st = ref.index < 0 ? Registry::Get().FindStatic(ref.type, ref.field) : nullptr;
   const TypeInfo* ti = Registry::Get().Find(ref.type);
+  const FieldInfo* fi = ti ? ti->FindField(ref.field) : nullptr;
+  // A class-wide field, unless the component on TARGET has its own field of that name.
+  if (st && (!on || !fi)) {
+    *out = st->get();
+    return true;
+  }
   if (!ti) {
     *error = "unknown component type " + ref.type;
     return false;
   }
-  const FieldInfo* fi = ti->FindField(ref.field);
   if (!fi) {
     *error = ref.type + " has no field " + ref.field;
     return false;
   }
+  if (info) *info = fi;
   Component* c = nullptr;
   if (on) {
     c = ComponentOn(on, ti);
@@ -452,31 +586,20 @@ bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* o
   return true;
 }
 
-// Reads a key as the kind it holds, without the type-mismatch lines a wrong guess would log.
+// Reads a key as the kind it holds, without the type-mismatch line a wrong guess would log.
 ScriptDriver::StoredValue ScriptDriver::ReadKey(const std::string& key) {
   SettingsStore& s = host_.store();
   StoredValue v;
-  if (!s.Contains(key)) return v;
-  const bool logOn = Log::Enabled();
-  {
-    std::lock_guard lock(logMu_);
-    probing_ = true;
-  }
-  Log::SetEnabled(false);
-  constexpr int a = std::numeric_limits<int>::min(), b = a + 1;
-  int x = s.ReadInt(key, a);
-  int y = x == a ? s.ReadInt(key, b) : x;
-  if (x == a && y == b) {
-    v.kind = StoredValue::Text;
-    v.text = s.ReadText(key, "");
-  } else {
-    v.kind = StoredValue::Int;
-    v.number = x;
-  }
-  Log::SetEnabled(logOn);
-  {
-    std::lock_guard lock(logMu_);
-    probing_ = false;
+  switch (s.KindOf(key)) {
+    case SettingsStore::Kind::Absent: break;
+    case SettingsStore::Kind::Int:
+      v.kind = StoredValue::Int;
+      v.number = s.ReadInt(key, 0);
+      break;
+    case SettingsStore::Kind::Text:
+      v.kind = StoredValue::Text;
+      v.text = s.ReadText(key, "");
+      break;
   }
   return v;
 }
@@ -567,8 +690,12 @@ Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
     switch (mi->arg) {
       case ArgKind::None: return Outcome::Err(method + " takes no argument");
       case ArgKind::Int:
-        if (!ParseInt(a, &i)) return Outcome::Err(method + " takes an integer, found " + a);
-        arg = static_cast<int>(i);
+        if (ParseInt(a, &i) && i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+          arg = static_cast<int>(i);
+        else if (ParseDouble(a, &d) && d == std::floor(d) && std::fabs(d) < 1e9)  // "3.0"
+          arg = static_cast<int>(d);
+        else
+          return Outcome::Err(method + " takes an integer, found " + a);
         break;
       case ArgKind::Float:
         if (!ParseDouble(a, &d)) return Outcome::Err(method + " takes a number, found " + a);
@@ -609,7 +736,12 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     const int frames = static_cast<int>(std::lround(limit * 60));
     for (int i = 0;; ++i) {
       Engine* e = host_.engine();
-      if (e && e->activeSceneName() == w[1]) return Outcome::Ok();
+      if (e && e->activeSceneName() == w[1]) {
+        // A screen switched in at the end of the last frame has not had a frame of its own yet
+        // (no Start, no Update); the player first sees it after one.
+        if (i > 0) host_.Step();
+        return Outcome::Ok();
+      }
       if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));
       if (i >= frames)
         return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit), " s (the active scene is ",
@@ -771,16 +903,20 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     if (n != 3) return usage();
     SceneObject* o = Resolve(w[1], &why);
     if (!o) return Outcome::Err(why);
-    auto* t = o->GetComponent<Text>();
-    if (!t) return Outcome::Err(w[1] + " has no text");
+    size_t below = 0;
+    auto* t = OwnOrOnlyBelow<Text>(o, &below);
+    if (!t) return Outcome::Err(below ? Str(w[1], " has no text of its own and ", below, " texts below it")
+                                      : w[1] + " has no text");
     return Outcome::Check(t->text == w[2], Str("expected ", Quote(w[2]), ", found ", Quote(t->text)));
   }
   if (cmd == "expect-picture") {
     if (n != 3) return usage();
     SceneObject* o = Resolve(w[1], &why);
     if (!o) return Outcome::Err(why);
-    auto* img = o->GetComponent<Image>();
-    if (!img) return Outcome::Err(w[1] + " has no image");
+    size_t below = 0;
+    auto* img = OwnOrOnlyBelow<Image>(o, &below);
+    if (!img) return Outcome::Err(below ? Str(w[1], " has no image of its own and ", below, " images below it")
+                                        : w[1] + " has no image");
     return Outcome::Check(img->picture.path == w[2],
                           Str("expected ", Quote(w[2]), ", found ", Quote(img->picture.path)));
   }
@@ -794,8 +930,9 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     FieldRef ref;
     if (!ParseFieldRef(field, &ref)) return Outcome::Err("expected Type.field, found " + field);
     FieldValue v;
-    if (!ReadField(ref, o, &v, &why)) return Outcome::Err(why);
-    return Outcome::Check(Matches(v, want), Str("expected ", want, ", found ", Shown(v)));
+    const FieldInfo* fi = nullptr;
+    if (!ReadField(ref, o, &v, &why, &fi)) return Outcome::Err(why);
+    return Outcome::Check(Matches(v, want, fi), Str("expected ", want, ", found ", Shown(v)));
   }
   if (cmd == "expect-log") {
     if (n != 2) return usage();

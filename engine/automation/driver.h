@@ -81,7 +81,9 @@ class ScriptDriver {
   void Advance(int frames);
   Engine* Running(std::string* error);
   SceneObject* Resolve(const std::string& target, std::string* error);
-  bool ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error);
+  // `info` (optional) gets the component field read, or null for a class-wide field.
+  bool ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error,
+                 const FieldInfo** info = nullptr);
   StoredValue ReadKey(const std::string& key);
 
   GameHost& host_;
@@ -93,7 +95,6 @@ class ScriptDriver {
   bool launched_ = false;
   int logObserver_ = 0;
   std::mutex logMu_;
-  bool probing_ = false;  // reading a key's kind: the store's mismatch lines are not the game's
   std::vector<std::string> log_;
   Vec2 pointer_;
   bool pointerHeld_ = false;
