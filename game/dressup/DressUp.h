@@ -166,6 +166,7 @@ class DressUp : public eng::Component {
   bool CheckTopOfTheBody() const { return DressTrue || Toptrue || MexiTrue || ShortFrokTrue; }
   // Hides every glow of a category and shows each glow's first child.
   static void FalseOtherGlows(const Objs& glows);
+  void FalseOtherDress() { FalseOtherGlows(DressGlow); }
 
   // ---- flow ----
   void DescriptionOpen();
@@ -251,6 +252,7 @@ class DressUp : public eng::Component {
   eng::Routine TutorialStep3Later();
   eng::Routine JudgeLater();
   eng::Routine CloseBriefingLater();
+  bool closingBriefing_ = false, closingTips_ = false;
 };
 
 // Shared by the select and remove operations and the tests.

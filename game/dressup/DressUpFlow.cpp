@@ -169,9 +169,15 @@ eng::Routine DressUp::CloseBriefingLater() {
 
 void DressUp::CloseBriefing(eng::SceneObject* panel, bool briefing) {
   if (!panel) return;
+  // A second close while one is under way (a double tap, the free-mode auto-close) is the same
+  // close: the panel's closing steps run once.
+  bool& closing = briefing ? closingBriefing_ : closingTips_;
+  if (closing) return;
+  closing = true;
   eng::SceneObject* card = panel->Child(0);
   if (!CloseSound.empty()) engine().audio().Play(CloseSound, 1, false);
   auto done = [this, panel, briefing] {
+    (briefing ? closingBriefing_ : closingTips_) = false;
     SetShown(panel, false);
     if (briefing) {
       SetShown(MainGrid, true);
@@ -184,7 +190,9 @@ void DressUp::CloseBriefing(eng::SceneObject* panel, bool briefing) {
     done();
     return;
   }
-  eng::Tweens::Kill(card);
+  // A close during the opening finishes the opening first, so its bookkeeping (the competition's
+  // start) is never lost.
+  eng::Tweens::Kill(card, true);
   eng::Tweens::Scale(card, 0.f, 0.6f).SetEase(eng::Ease::OutBack).OnComplete(done);
 }
 

@@ -85,7 +85,7 @@ void RegisterDressUpMethods(eng::TypeBuilder<DressUp>& t) {
   M(DeleteGloves); M(DeleteShrug); M(Deletewig); M(DeleteNeclace); M(DeleteBraclet);
   M(DeleteEaring); M(DeleteSkin); M(DeleteBlush); M(DeleteEyeShade); M(DeleteLips);
   M(SetDefualtLensFun); M(DeleteCROWN); M(DeleteShoes); M(DeleteBags); M(DeleteBpuquet);
-  M(RemoveAllBacks); M(DresPartActive); M(Dress13ActiveSync); M(MexiPartActive);
+  M(RemoveAllBacks); M(FalseOtherDress); M(DresPartActive); M(Dress13ActiveSync); M(MexiPartActive);
   M(Mexi6ActiveSync);
   M(DescriptionOpen); M(DescriptionCross); M(SimpleDescriptionOpen); M(SimpleDescriptionCross);
   M(ActivateNewCompititionPanle); M(BackButton); M(MainSelectionButton);

@@ -245,3 +245,36 @@ TEST(DressUpFlow, DisplayNameComesFromTheListAndIsStoredOnce) {
 }
 
 }  // namespace
+
+TEST(DressUpFlow, BriefingClosedWhileOpeningStillStartsTheMatch) {
+  World w;
+  DressUp* d = w.Open("Multi-International Celebrity");
+  ASSERT_NE(d, nullptr);
+  GameManager::Instance().DescriptionBool = false;
+  d->DescriptionCross();  // the opening tween is still running
+  w.Wait(1);
+  EXPECT_FALSE(d->DescriptionPanel->activeSelf());
+  EXPECT_TRUE(d->MainGrid->activeSelf());
+  EXPECT_FALSE(d->DesrcriptionTrue);
+  EXPECT_TRUE(GameManager::Instance().DescriptionBool);
+  EXPECT_FALSE(d->TimeStart);  // taken by the close: the countdown began
+}
+
+TEST(DressUpFlow, SecondCloseOfTheBriefingIsTheSameClose) {
+  World w;
+  GameManager::Instance().WhichGamePlay = 0;
+  DressUp* d = w.Open("International Celebrity", 0);
+  ASSERT_NE(d, nullptr);
+  w.Wait(0.7);
+  d->DescriptionCross();
+  w.Wait(0.3);
+  d->DescriptionCross();  // a double tap, or the briefing's own auto-close
+  w.Wait(0.4);
+  ASSERT_FALSE(d->DescriptionPanel->activeSelf());
+  d->NextBtnInPaintingFunc();
+  w.Wait(3);
+  // The first half was started once: the next-half press still stands.
+  EXPECT_TRUE(d->DressGridCheck);
+  EXPECT_TRUE(d->Okbtn->activeSelf());
+  EXPECT_FALSE(d->NextBtnInPainting->activeSelf());
+}
