@@ -40,6 +40,9 @@ void SkinnControll::Register() {
       .Field("leftfront", &SkinnControll::leftfront)
       .Field("righthand", &SkinnControll::righthand)
       .Field("rightfront", &SkinnControll::rightfront);
+  eng::Registry::Get().AddStatic("SkinnControll", "Instance", [] {
+    return eng::FieldValue(SkinnControll::Instance ? SkinnControll::Instance->object() : nullptr);
+  });
 }
 
 }  // namespace modique

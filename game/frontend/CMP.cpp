@@ -11,6 +11,8 @@ namespace modique {
 
 bool CMP::CanRequestAds() { return ConsentService::CanRequestAdsNow(); }
 
+void CMP::LogCanRequestAds() { eng::LogLine("CanRequestAds ", CanRequestAds() ? "True" : "False"); }
+
 namespace {
 // The callbacks outlive this screen (the form may still be up on the splash), so they hold
 // nothing of the controller.
@@ -61,7 +63,7 @@ eng::Routine CMP::LoadNextScene() {
 }
 
 void CMP::Register() {
-  eng::Register<CMP>("CMP");
+  eng::Register<CMP>("CMP").Method("CanRequestAds", &CMP::LogCanRequestAds);
   eng::Registry::Get().AddStatic("CMP", "CanRequestAds",
                                  [] { return eng::FieldValue(CMP::CanRequestAds()); });
 }

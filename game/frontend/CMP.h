@@ -12,6 +12,8 @@ class CMP : public eng::Component {
   // Whether the consent service currently allows ad requests. The ad side asks it before
   // every request.
   static bool CanRequestAds();
+  // Bound form of the query, for screens and scripts: logs the current answer.
+  void LogCanRequestAds();
 
   void Start() override;
 

@@ -8,12 +8,13 @@
 
 namespace modique {
 
-void Dont_Destroy::Start() {
-  if (eng::Scene* s = scene()) {
-    std::vector<eng::SceneObject*> cams;
-    s->FindByTag("MainCamera", &cams);
-    worldCamera = cams.empty() ? nullptr : cams.front();
-  }
+void Dont_Destroy::Update() {
+  // The camera may change with every screen, so it is looked up again each frame.
+  eng::SceneObject* camera = nullptr;
+  engine().ForEachObject([&camera](eng::SceneObject& o) {
+    if (!camera && o.tag == "MainCamera" && o.IsShown()) camera = &o;
+  });
+  worldCamera = camera;
 }
 
 void Dont_Destroy::Order(int order) {

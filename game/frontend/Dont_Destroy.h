@@ -1,6 +1,6 @@
 #pragma once
 // Canvas ordering for screens whose interface must sit above or below other layers. There are
-// no cameras in this engine: the camera the canvas would follow is only looked up and kept.
+// no cameras in this engine: the camera the canvas would follow is looked up each frame and kept.
 
 #include "engine/scene.h"
 
@@ -9,9 +9,9 @@ namespace modique {
 class Dont_Destroy : public eng::Component {
  public:
   eng::SceneObject* canvas = nullptr;       // its DrawOrder is changed
-  eng::SceneObject* worldCamera = nullptr;  // the object tagged "MainCamera", if any
+  eng::SceneObject* worldCamera = nullptr;  // the shown object tagged "MainCamera", if any
 
-  void Start() override;
+  void Update() override;
   void SetOrder();       // order 200
   void SetOrderAfter();  // order 5
 

@@ -19,6 +19,7 @@ void LevelLauncher::Launch() {
   gm.FreeMode = freeMode;
   gm.WhichGamePlay = whichGamePlay;
   gm.eventGamePlayBack = eventGamePlayBack;
+  if (popOnHandler) gm.PopOnHandler = true;
   MainSelection::EventNo = eventNo;
   if (!levelStart.empty())
     if (auto* analytics = AnalyticsService::Get()) analytics->LevelStart(levelStart);
@@ -33,6 +34,7 @@ void LevelLauncher::Register() {
       .Field("eventNo", &LevelLauncher::eventNo)
       .Field("whichGamePlay", &LevelLauncher::whichGamePlay)
       .Field("eventGamePlayBack", &LevelLauncher::eventGamePlayBack)
+      .Field("popOnHandler", &LevelLauncher::popOnHandler)
       .Field("levelStart", &LevelLauncher::levelStart)
       .Method("Launch", &LevelLauncher::Launch);
 }

@@ -15,6 +15,7 @@ class LevelLauncher : public eng::Component {
   int eventNo = 0;           // MainSelection.EventNo for the level
   int whichGamePlay = 0;     // 0 = make-up first, 1 = dress-up first
   bool eventGamePlayBack = false;
+  bool popOnHandler = false; // GameManager.PopOnHandler is set when true (competition mode)
   std::string levelStart;    // analytics level-start name, empty for none
 
   void Launch();

@@ -16,6 +16,9 @@ void MainSelection::Register() {
   eng::Register<MainSelection>("MainSelection");
   eng::Registry::Get().AddStatic("MainSelection", "EventNo",
                                  [] { return eng::FieldValue(MainSelection::EventNo); });
+  eng::Registry::Get().AddStatic("MainSelection", "Instance", [] {
+    return eng::FieldValue(MainSelection::Instance ? MainSelection::Instance->object() : nullptr);
+  });
 }
 
 void MainSelection::ResetRunState() { EventNo = 0; }

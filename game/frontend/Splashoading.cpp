@@ -63,6 +63,9 @@ void Splashoading::Register() {
       .Field("isOK", &Splashoading::isOK)
       .Method("LoadingFill", &Splashoading::LoadingFill)
       .Method("HideBan", &Splashoading::HideBan);
+  eng::Registry::Get().AddStatic("Splashoading", "intance", [] {
+    return eng::FieldValue(Splashoading::intance ? Splashoading::intance->object() : nullptr);
+  });
 }
 
 }  // namespace modique

@@ -124,6 +124,30 @@ TEST(Dont_Destroy, SetOrderAndSetOrderAfterMoveTheCanvasDrawOrder) {
   EXPECT_EQ(order->order, 5);
 }
 
+TEST(Dont_Destroy, FollowsWhicheverCameraIsShownEachFrame) {
+  World w;
+  Screen(w, [](eng::Scene& s) {
+    auto* first = s.CreateRoot("FirstCamera");
+    first->tag = "MainCamera";
+    auto* second = s.CreateRoot("SecondCamera");
+    second->tag = "MainCamera";
+    second->SetActive(false);
+    s.CreateRoot("Root")->AddComponent<modique::Dont_Destroy>();
+  });
+  auto* d = w.Find<modique::Dont_Destroy>("Dont_Destroy");
+  auto* first = w.engine->FindPath("FirstCamera");
+  auto* second = w.engine->FindPath("SecondCamera");
+  w.Frames(1);
+  EXPECT_EQ(d->worldCamera, first);
+  first->SetActive(false);
+  second->SetActive(true);
+  w.Frames(1);
+  EXPECT_EQ(d->worldCamera, second);
+  second->SetActive(false);
+  w.Frames(1);
+  EXPECT_EQ(d->worldCamera, nullptr);
+}
+
 TEST(NewLoadingTwinkleScript, TheLogoPartsArriveOneAfterAnother) {
   World w;
   Screen(w, [](eng::Scene& s) {
