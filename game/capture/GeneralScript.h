@@ -4,7 +4,8 @@
 //
 // For the screens that offer capture (the dress-up screens):
 //   - put the prefab "CapturePanel" as a root object named "CapturePanel" (it holds this
-//     component, the hidden panel "CapturePanel/ImagePanel" and its buttons);
+//     component, the hidden panel "CapturePanel/ImagePanel" and its buttons, and the gallery
+//     capture TakeImg with its popup; its button is the prefab "CaptureGallery");
 //   - GeneralScript::instance->TakeAutoScreenShot();  // preview: panel, shutter, vibration
 //   - GeneralScript::instance->TakeScreenShot();      // capture and share at once
 //   - GeneralScript::instance->ShareAutoImage();      // share the last preview capture
