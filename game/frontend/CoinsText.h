@@ -12,6 +12,8 @@ class CoinsText : public eng::Component {
   std::string format = "{0:00}";
   std::string key = "TotalCoins";
 
+  // Right from the screen's load, so the label never shows a stale value for a frame.
+  void Awake() override { Refresh(); }
   void Start() override { Refresh(); }
   void Update() override;
   void Refresh();

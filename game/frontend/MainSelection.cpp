@@ -1,5 +1,9 @@
 #include "frontend/MainSelection.h"
 
+#include "core/GameComponent.h"
+#include "core/GameManager.h"
+#include "core/keys.h"
+#include "engine/engine.h"
 #include "engine/registry.h"
 
 namespace modique {
@@ -8,7 +12,17 @@ int MainSelection::EventNo = 0;
 eng::InstanceSlot<MainSelection> MainSelection::Instance;
 
 void MainSelection::Awake() {
+  eng::SettingsStore& st = store(*this);
+  st.WriteInt(keys::TutorialStarted, 0);
   Instance = this;
+  engine().multiTouch = false;
+  engine().phone().SetMultiTouch(false);
+  GameManager::Instance().FreeMode = true;
+  // A fresh install starts at level 1 with an empty bar.
+  if (st.ReadInt(keys::GameLaunch) != 0) {
+    if (!st.Contains(keys::XpAmount)) st.WriteInt(keys::XpAmount, 0);
+    if (!st.Contains(keys::XplevelNo)) st.WriteInt(keys::XplevelNo, 1);
+  }
   EventNo = 0;
 }
 

@@ -12,6 +12,8 @@ class MainSelection : public eng::Component {
   static int EventNo;
   static eng::InstanceSlot<MainSelection> Instance;
 
+  // The hub's load steps that other screens rely on: the tutorial level is over, free mode is
+  // the default, the experience keys exist (event flow), no event is chosen.
   void Awake() override;
 
   static void Register();
