@@ -732,6 +732,7 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
   if (cmd == "until-scene") {
     double limit = 30;
     if (n < 2 || n > 3 || (n == 3 && (!ParseDouble(w[2], &limit) || limit < 0))) return usage();
+    const bool firstScreen = !launched_;
     if (!EnsureStarted(&why)) return Outcome::Err(why);
     const int frames = static_cast<int>(std::lround(limit * 60));
     for (int i = 0;; ++i) {
@@ -739,7 +740,7 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
       if (e && e->activeSceneName() == w[1]) {
         // A screen switched in at the end of the last frame has not had a frame of its own yet
         // (no Start, no Update); the player first sees it after one.
-        if (i > 0) host_.Step();
+        if (i > 0 || firstScreen) host_.Step();
         return Outcome::Ok();
       }
       if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));

@@ -47,10 +47,8 @@ eng::SceneObject* Add(eng::SceneObject* parent, const std::string& name) { retur
 std::unique_ptr<eng::Scene> Build(eng::Engine& e, const std::string& name, std::string*) {
   auto s = std::make_unique<eng::Scene>(e, name);
   eng::SceneObject* canvas = s->CreateRoot("Canvas");
-  if (name == "Second") {
-    canvas->AddComponent<FrameCounter>();
-    return s;
-  }
+  canvas->AddComponent<FrameCounter>();
+  if (name == "Second") return s;
   // Two siblings share a name; only the second holds "Ok".
   Add(Add(canvas, "Panel"), "Note")->AddComponent<eng::Text>()->text = "first";
   eng::SceneObject* second = Add(canvas, "Panel");
@@ -213,6 +211,9 @@ TEST(DriverScript, TrailingCommentAfterALoneHash) {
 TEST(DriverScript, AReachedScreenHasHadItsFirstFrame) {
   Result r = RunScript("frames 1\ncall DriverProbe.Go\nuntil-scene Second 1\nexpect-field FrameCounter.updates 1\n"
                  "until-scene Second\nexpect-field FrameCounter.updates 1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The first screen too, when until-scene is what starts the game.
+  r = RunScript("until-scene Main\nexpect-field FrameCounter.updates 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
