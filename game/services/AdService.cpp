@@ -270,10 +270,14 @@ void AdService::Register() {
       .Method("ShowBanner", &AdService::ShowBanner)
       .Method("HideBanner", &AdService::HideBanner)
       .Method("DestroyBanner", &AdService::DestroyBanner)
+      .Method("ShowRewardedOffer", &AdService::ShowRewardedOfferBound)
       .Method("OpenStorePage", &AdService::OpenStorePage)
       .Method("OpenDeveloperPage", &AdService::OpenDeveloperPage)
       .Method("OpenPrivacyPolicy", &AdService::OpenPrivacyPolicy)
       .Method("OpenMoreGames", &AdService::OpenMoreGames);
+  eng::Registry::Get().AddStatic("AdService", "IsRewardedAvailable", [] {
+    return eng::FieldValue(AdService::Get() && AdService::Get()->IsRewardedAvailable());
+  });
 }
 
 }  // namespace modique

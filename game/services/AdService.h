@@ -68,6 +68,7 @@ class AdService : public eng::Component {
 
   // Bindable forms for screens and scripts.
   void ShowInterstitialAt(int placement) { ShowInterstitial(static_cast<Adspref>(placement)); }
+  void ShowRewardedOfferBound() { ShowRewardedOffer(nullptr); }
   void OpenStorePage();
   void OpenDeveloperPage();
   void OpenPrivacyPolicy();
