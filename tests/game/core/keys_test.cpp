@@ -4,6 +4,7 @@
 
 #include "core/keys.h"
 #include "core/scenes.h"
+#include "engine/store.h"
 
 namespace {
 
@@ -83,6 +84,30 @@ TEST(Keys, EveryConstantHoldsItsExactLiteral) {
 
 TEST(Keys, TheFlagAndTheCounterAreDifferentKeys) {
   EXPECT_STRNE(keys::MultiInternationalCelebrity, keys::MultiLevelPlayed);
+}
+
+TEST(Keys, AKeyWithASpaceIsNotTheTrimmedKey) {
+  auto store = eng::SettingsStore::InMemory();
+  const std::string flag = keys::MultiInternationalCelebrity;
+  store->WriteInt(flag + " ", 1);
+  store->WriteInt("Multi-International  Celebrity", 2);
+  EXPECT_FALSE(store->Contains(flag));
+  EXPECT_EQ(store->ReadInt(flag), 0);
+  EXPECT_EQ(store->ReadInt(flag + " "), 1);
+  store->WriteInt(flag, 3);
+  EXPECT_EQ(store->ReadInt(flag + " "), 1);
+  EXPECT_EQ(store->ReadInt("Multi-International  Celebrity"), 2);
+}
+
+TEST(Keys, AFreshStoreReadsTheTableDefaults) {
+  auto store = eng::SettingsStore::InMemory();
+  for (const char* k : {keys::TotalCoins, keys::XplevelNo, keys::GameLaunch, keys::AppRate,
+                        keys::NotificationSent, keys::MultiLevelPlayed})
+    EXPECT_EQ(store->ReadInt(k), 0) << k;
+  for (const char* k : {keys::Tagname, keys::MyId, keys::StartDate, keys::DateInitialized})
+    EXPECT_EQ(store->ReadText(k), "") << k;
+  EXPECT_EQ(store->ReadInt(keys::ratePopupCount, keys::kRatePopupCountDefault), 1);
+  EXPECT_FALSE(store->Contains(keys::DailyRewardCollectedDay));
 }
 
 TEST(Keys, SkinToneKeysAreSkinAndTheDecimalNumber) {
