@@ -186,6 +186,26 @@ TEST(AdService, NothingIsShownWithoutNetworkOrConsent) {
   }
 }
 
+TEST(AdService, ConsentWithdrawnMidRunStopsEveryAdRequest) {
+  AdWorld w;
+  ASSERT_TRUE(w.ads().IsRewardedAvailable());
+  w.Command("consent", {"no"});
+  EXPECT_FALSE(w.ads().IsRewardedAvailable());
+  Asker* asker = w.NewAsker();
+  int actions = 0;
+  w.ads().ShowRewarded(asker);
+  w.ads().ShowRewardedInterstitial([&] { ++actions; });
+  w.ads().ShowInterstitial(Adspref::Selection);
+  w.ads().ShowInterstitialDirect();
+  EXPECT_FALSE(w.ads().HasPendingReward());
+  w.Run(7);
+  EXPECT_EQ(w.net().onScreen(), LocalAdNetwork::OnScreen::None);
+  EXPECT_EQ(asker->rewards, 0);
+  EXPECT_EQ(actions, 0);
+  EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 0);
+  EXPECT_EQ(w.ads().currentPlacement, Adspref::Selection);  // recorded all the same
+}
+
 TEST(AdService, TheBannerLoadsOnceAndIsShownAndHidden) {
   AdWorld w;
   w.ads().ShowBanner();
