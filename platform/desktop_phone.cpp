@@ -383,6 +383,10 @@ void DesktopPhone::HttpGet(const std::string& url, std::function<void(const eng:
   });
 }
 
+void DesktopPhone::SettleRequests() {
+  if (http_) http_->WaitIdle();
+}
+
 bool DesktopPhone::RemoteBool(const std::string& key, bool def) {
   auto it = opt_.config.find("remote");
   if (it == opt_.config.end() || !it->is_object()) return def;

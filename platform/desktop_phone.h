@@ -62,6 +62,9 @@ class DesktopPhone final : public eng::PhoneServices {
   void Quit() override;
   void SetSleepPrevention(bool on) override;
 
+  // Waits for the HTTP answers still on their way, so they reach the game on its next frame.
+  void SettleRequests();
+
   // ---- the world, as scripts set it (headless) ----
   void SetNetwork(bool on) { network_ = on; }
   void SetPermission(bool granted) { permission_ = granted; }

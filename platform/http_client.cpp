@@ -116,4 +116,14 @@ void HttpClient::Get(const std::string& url, std::function<void(eng::HttpResult)
   });
 }
 
+void HttpClient::WaitIdle() {
+  std::list<Job> jobs;
+  {
+    std::lock_guard lock(mu_);
+    jobs.splice(jobs.end(), jobs_);  // nodes keep their addresses: each thread's `job` stays valid
+  }
+  for (auto& j : jobs)
+    if (j.thread.joinable()) j.thread.join();
+}
+
 }  // namespace plat

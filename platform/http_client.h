@@ -37,6 +37,8 @@ class HttpClient {
 
   // `done` runs on the worker thread; the caller hands it to its main loop.
   void Get(const std::string& url, std::function<void(eng::HttpResult)> done);
+  // Blocks until every transfer started so far has finished and its `done` has returned.
+  void WaitIdle();
 
  private:
   void Reap();

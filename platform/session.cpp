@@ -155,6 +155,9 @@ void Session::Frame(double dt) {
     clockCarryMs_ -= static_cast<double>(ms);
     manualClock_->AdvanceMs(ms);
   }
+  // Simulated time can outrun a real transfer: headless, an answer arrives on the frame after
+  // its request, so the same script gives the same run.
+  if (options_.headless) phone_->SettleRequests();
   if (engine_) engine_->Frame(dt);
   phone_->Tick(dt);
   if (options_.headless && engine_ && engine_->quitRequested()) {

@@ -190,4 +190,19 @@ TEST(HttpClient, ResultsArriveFromTheWorkerAndShutdownAborts) {
   EXPECT_EQ(done, 2);
 }
 
+TEST(HttpClient, WaitIdleReturnsOnceEveryAnswerIsIn) {
+  LoopbackServer s;
+  s.On("/slow", [](int fd) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+  });
+  plat::HttpClient client;
+  std::atomic<int> answers{0};
+  for (int i = 0; i < 2; ++i)
+    client.Get(s.Url("/slow"), [&](eng::HttpResult r) { answers += r.ok ? 1 : 100; });
+  client.WaitIdle();
+  EXPECT_EQ(answers, 2);
+  client.WaitIdle();  // nothing in flight: returns at once
+}
+
 }  // namespace

@@ -1,8 +1,14 @@
 // A headless session: simulated time moves the wall clock, a restart reopens the store and
 // forgets run state, a quit ends the game.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -114,6 +120,38 @@ TEST_F(SessionTest, FirstScreenThatFailsIsReported) {
   EXPECT_FALSE(s->Launch(&err));
   EXPECT_NE(err.find("One"), std::string::npos) << err;
   EXPECT_EQ(s->engine(), nullptr);
+}
+
+// Simulated frames take no real time; a slow answer still arrives on the frame after its request.
+TEST_F(SessionTest, HeadlessHttpAnswersArriveOnTheNextFrame) {
+  int server = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  socklen_t len = sizeof a;
+  getsockname(server, reinterpret_cast<sockaddr*>(&a), &len);
+  listen(server, 4);
+  std::thread serve([server] {
+    int c = accept(server, nullptr, nullptr);
+    char buf[2048];
+    (void)!recv(c, buf, sizeof buf, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
+    (void)!send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
+    close(c);
+  });
+  auto s = Make();
+  std::string err;
+  ASSERT_TRUE(s->Open(&err)) << err;
+  ASSERT_TRUE(s->Launch(&err)) << err;
+  std::string body;
+  s->phone().HttpGet("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/c.json",
+                     [&](const eng::HttpResult& r) { body = r.ok ? r.Text() : "error: " + r.error; });
+  s->Step();
+  EXPECT_EQ(body, "hello");
+  serve.join();
+  close(server);
 }
 
 }  // namespace
