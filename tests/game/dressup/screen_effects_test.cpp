@@ -1,11 +1,15 @@
 // The small screen-effect components, on objects built in a live dress-up screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dressup/effects/ChangeBg.h"
 #include "dressup/effects/ElementTriggerScroll.h"
 #include "dressup/effects/GridMove.h"
 #include "dressup/effects/HideShowObjects.h"
+#include "dressup/effects/ScaleObject.h"
 #include "dressup/effects/Z.h"
+#include "dressup/effects/moveobj.h"
 #include "dressup/effects/destroySelf.h"
 #include "dressup/effects/particle_ss.h"
 #include "dressup/effects/startanim.h"
@@ -142,3 +146,28 @@ TEST(ScreenEffects, ParticleColourAndAnimationRelays) {
 }
 
 }  // namespace
+
+TEST(ScreenEffects, ScaleObjectAndMoveobjPulseForever) {
+  Effects w;
+  auto* grow = w.root->AddChild("Grow");
+  grow->localScale = {2, 2, 1};
+  w.Add<modique::ScaleObject>(grow);
+  auto* drift = w.root->AddChild("Drift");
+  drift->localPosition = {100, 50, 0};
+  w.Add<modique::moveobj>(drift);
+  w.engine->Wake(w.root);
+  // Each pass takes 0.5 seconds: scale up by 0.1, place up by 0.01, and back, again and again.
+  for (int pass = 0; pass < 4; ++pass) {
+    float hiScale = 0, loScale = 9, hiX = 0;
+    for (int f = 0; f < 30; ++f) {
+      w.Frames(1);
+      hiScale = std::max(hiScale, grow->localScale.x);
+      loScale = std::min(loScale, grow->localScale.x);
+      hiX = std::max(hiX, drift->localPosition.x);
+    }
+    EXPECT_NEAR(hiScale, 2.1f, 0.02f) << pass;
+    EXPECT_NEAR(loScale, 1.99f, 0.02f) << pass;  // in-back dips below the start
+    EXPECT_NEAR(hiX, 100.01f, 0.003f) << pass;
+    EXPECT_NEAR(grow->localScale.y, grow->localScale.x, 1e-5f);
+  }
+}
