@@ -384,7 +384,8 @@ void DesktopPhone::HttpGet(const std::string& url, std::function<void(const eng:
 }
 
 void DesktopPhone::SettleRequests() {
-  if (http_) http_->WaitIdle();
+  // A loopback answer takes milliseconds; an address that never answers holds the game up once.
+  if (http_) http_->WaitIdle(std::chrono::seconds(5));
 }
 
 bool DesktopPhone::RemoteBool(const std::string& key, bool def) {

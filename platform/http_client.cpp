@@ -109,6 +109,7 @@ void HttpClient::Get(const std::string& url, std::function<void(eng::HttpResult)
   std::lock_guard lock(mu_);
   Reap();
   Job& job = jobs_.emplace_back();
+  job.started = std::chrono::steady_clock::now();
   job.thread = std::thread([this, url, done = std::move(done), &job] {
     eng::HttpResult r = HttpFetch(url, options_, &abort_);
     done(std::move(r));
@@ -116,14 +117,20 @@ void HttpClient::Get(const std::string& url, std::function<void(eng::HttpResult)
   });
 }
 
-void HttpClient::WaitIdle() {
-  std::list<Job> jobs;
-  {
-    std::lock_guard lock(mu_);
-    jobs.splice(jobs.end(), jobs_);  // nodes keep their addresses: each thread's `job` stays valid
+bool HttpClient::WaitIdle(std::chrono::milliseconds budget) {
+  for (;;) {
+    bool waiting = false, stuck = false;
+    {
+      std::lock_guard lock(mu_);
+      const auto now = std::chrono::steady_clock::now();
+      for (auto& j : jobs_) {
+        if (j.finished) continue;
+        (now - j.started < budget ? waiting : stuck) = true;
+      }
+    }
+    if (!waiting) return !stuck;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  for (auto& j : jobs)
-    if (j.thread.joinable()) j.thread.join();
 }
 
 }  // namespace plat

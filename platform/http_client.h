@@ -4,6 +4,7 @@
 // on the body size.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -37,8 +38,9 @@ class HttpClient {
 
   // `done` runs on the worker thread; the caller hands it to its main loop.
   void Get(const std::string& url, std::function<void(eng::HttpResult)> done);
-  // Blocks until every transfer started so far has finished and its `done` has returned.
-  void WaitIdle();
+  // Blocks until every transfer started so far has finished and its `done` has returned, giving
+  // each at most `budget` of real time from its start; false when one is still out after that.
+  bool WaitIdle(std::chrono::milliseconds budget);
 
  private:
   void Reap();
@@ -48,6 +50,7 @@ class HttpClient {
   struct Job {
     std::thread thread;
     std::atomic<bool> finished{false};
+    std::chrono::steady_clock::time_point started;
   };
   std::list<Job> jobs_;
 };

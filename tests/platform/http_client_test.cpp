@@ -196,13 +196,20 @@ TEST(HttpClient, WaitIdleReturnsOnceEveryAnswerIsIn) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
   });
+  s.On("/stall", [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
   plat::HttpClient client;
   std::atomic<int> answers{0};
   for (int i = 0; i < 2; ++i)
     client.Get(s.Url("/slow"), [&](eng::HttpResult r) { answers += r.ok ? 1 : 100; });
-  client.WaitIdle();
+  EXPECT_TRUE(client.WaitIdle(std::chrono::seconds(5)));
   EXPECT_EQ(answers, 2);
-  client.WaitIdle();  // nothing in flight: returns at once
+  EXPECT_TRUE(client.WaitIdle(std::chrono::seconds(5)));  // nothing in flight: returns at once
+  // One that never answers in time is waited for only up to the budget, once.
+  client.Get(s.Url("/stall"), [&](eng::HttpResult) { ++answers; });
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(client.WaitIdle(std::chrono::milliseconds(100)));
+  EXPECT_FALSE(client.WaitIdle(std::chrono::milliseconds(100)));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(400));
 }
 
 }  // namespace
