@@ -401,6 +401,7 @@ int ScriptDriver::Run(std::istream& in, bool interactive) {
   while (!ended && std::getline(in, raw)) {
     ++lineNo;
     std::string line = raw;
+    if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a UTF-8 mark from an editor
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;

@@ -208,6 +208,11 @@ TEST(DriverScript, TrailingCommentAfterALoneHash) {
   EXPECT_NE(r.out.find("2 passed, 0 failed"), std::string::npos) << r.out;
 }
 
+TEST(DriverScript, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  Result r = RunScript("\xEF\xBB\xBF" "frames 1\nexpect-field DriverProbe.count 3\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST(DriverScript, AReachedScreenHasHadItsFirstFrame) {
   Result r = RunScript("frames 1\ncall DriverProbe.Go\nuntil-scene Second 1\nexpect-field FrameCounter.updates 1\n"
                  "until-scene Second\nexpect-field FrameCounter.updates 1\n");
