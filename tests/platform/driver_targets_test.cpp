@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/registry.h"
 #include "engine/store.h"
@@ -34,6 +35,13 @@ struct DriverProbe : eng::Component {
   void Go() { engine().LoadScene("Second"); }
   void Add(int n) { count += n; }
   void Drop() { target->Destroy(); }
+  // As the start-up switch does: the log is off, the line is still written for observers.
+  void Whisper() {
+    const bool was = eng::Log::Enabled();
+    eng::Log::SetEnabled(false);
+    eng::LogLine("probe whispers");
+    eng::Log::SetEnabled(was);
+  }
 };
 
 // Counts its frames: zero until the screen has had one.
@@ -127,7 +135,8 @@ Result RunScript(const std::string& script) {
         .Field("items", &DriverProbe::items)
         .Method("Go", &DriverProbe::Go)
         .Method("Add", &DriverProbe::Add)
-        .Method("Drop", &DriverProbe::Drop);
+        .Method("Drop", &DriverProbe::Drop)
+        .Method("Whisper", &DriverProbe::Whisper);
     eng::Register<FrameCounter>("FrameCounter").Field("updates", &FrameCounter::updates);
     return true;
   }();
@@ -206,6 +215,11 @@ TEST(DriverScript, TrailingCommentAfterALoneHash) {
                  "expect-field DriverProbe.tint #ff8000ff\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("2 passed, 0 failed"), std::string::npos) << r.out;
+}
+
+TEST(DriverScript, ExpectLogSeesLinesWrittenWhileTheLogIsOff) {
+  Result r = RunScript("frames 1\ncall DriverProbe.Whisper\nexpect-log \"whispers\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(DriverScript, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
