@@ -1,14 +1,20 @@
 #pragma once
-// The mode hub's controller and its class-wide fields. EventNo is the chosen event of the
-// current free-mode level (0 = none); Instance is the live hub.
+// The selection hub's controller (both "EventSelection" and "MainSelection") and its
+// class-wide fields. EventNo is the chosen event of the current free-mode level (0 = none);
+// Instance is the live hub.
+
+#include <vector>
 
 #include "engine/instance.h"
+#include "engine/math.h"
 #include "engine/scene.h"
 
 namespace modique {
 
 class MainSelection : public eng::Component {
  public:
+  std::vector<eng::Sound> SoundsArray;  // click sounds; one of the first three plays
+
   static int EventNo;
   static eng::InstanceSlot<MainSelection> Instance;
 
@@ -16,8 +22,18 @@ class MainSelection : public eng::Component {
   // the default, the experience keys exist (event flow), no event is chosen.
   void Awake() override;
 
+  // Mode buttons: 1 free mode, 2 competition mode.
+  void SceneSelection(int num);
+  // Event list buttons; event 4 is the bonus level, played as event 2.
+  void SetEventNo(int eventNo);
+  void Home();
+  void SoundsPlay();
+
   static void Register();
   static void ResetRunState();
+
+ private:
+  bool EventFlow() const;
 };
 
 }  // namespace modique
