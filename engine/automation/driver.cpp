@@ -619,6 +619,14 @@ Outcome ScriptDriver::Tap(const std::string& target) {
   if (!o->IsShown()) return Outcome::Err(target + " is hidden");
   if (auto* b = o->GetComponent<Button>(); b && (!b->interactable || !b->enabled))
     return Outcome::Err(target + " is not interactable");
+  // A picture inside a button: the click goes to that button.
+  if (!o->GetComponent<Button>() && !o->GetComponent<PointerHandler>())
+    for (SceneObject* p = o->parent(); p; p = p->parent())
+      if (auto* b = p->GetComponent<Button>()) {
+        if (!b->interactable || !b->enabled)
+          return Outcome::Err(Str(target, " is not interactable (its button ", p->Path(), " is not)"));
+        break;
+      }
   Vec2 c, size;
   if (!e.TouchRect(o, &c, &size)) return Outcome::Err(target + " has no touch area");
   SceneObject* hit = e.HitTest(c);

@@ -66,6 +66,13 @@ std::unique_ptr<eng::Scene> Build(eng::Engine& e, const std::string& name, std::
   button->AddComponent<eng::Button>();
   button->AddComponent<eng::Image>()->picture.path = "ui/button";
   Add(button, "Label")->AddComponent<eng::Text>()->text = "Go";
+  // A locked button with a touchable picture inside.
+  eng::SceneObject* locked = Add(canvas, "Locked");
+  locked->localPosition = {0, -500, 0};
+  locked->AddComponent<eng::Button>()->interactable = false;
+  locked->AddComponent<eng::Image>();
+  eng::SceneObject* icon = Add(locked, "Icon");
+  icon->AddComponent<eng::Image>()->raycastTarget = true;
   // A name with a dot, on a registered type.
   Add(canvas, "DriverProbe.png");
   auto* probe = canvas->AddComponent<DriverProbe>();
@@ -190,10 +197,13 @@ TEST(DriverTargets, PathsNamesAndFields) {
     const char* message;
   } errors[] = {
       {"tap Canvas/Panel", "ERROR line 2: tap Canvas/Panel: 2 objects are at path Canvas/Panel"},
+      {"tap Locked", "Locked is not interactable"},
+      {"tap Icon", "Icon is not interactable (its button Canvas/Locked is not)"},
       {"tap Panel", "2 objects are named Panel; use a path"},
       {"tap Canvas/Panel/Nope", "no object at path Canvas/Panel/Nope (Canvas/Panel has no child named Nope)"},
       {"tap Shelf/Ok", "no object at path Shelf/Ok (no root object named Shelf)"},
       {"expect-label Canvas \"x\"", "Canvas has no text of its own and 3 texts below it"},
+      {"expect-picture Canvas x", "Canvas has no image of its own and 3 images below it"},
       {"expect-active DriverProbe.items[1] yes", "DriverProbe.items[1] is null"},
       {"expect-field DriverProbe.items[2] x", "DriverProbe.items[2] is out of range (2 entries)"},
   };
