@@ -10,6 +10,7 @@
 #include "frontend/LoadNewPanle.h"
 #include "frontend/Loading.h"
 #include "frontend/LogSwitch.h"
+#include "frontend/MainMenu.h"
 #include "frontend/MainSelection.h"
 #include "frontend/NewLoadingTwinkleScript.h"
 #include "frontend/SendNotificationScript.h"
@@ -36,6 +37,7 @@ void RegisterFrontendTypes() {
   SendNotificationScript::Register();
   CoinsText::Register();
   CoinGift::Register();
+  MainMenu::Register();
   MainSelection::Register();
   LevelLauncher::Register();
   SceneLink::Register();
