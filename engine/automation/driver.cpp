@@ -460,11 +460,17 @@ bool ScriptDriver::EnsureStarted(std::string* error) {
     *error = "the game could not start: " + *error;
     return false;
   }
+  unframed_ = true;
   return true;
 }
 
+void ScriptDriver::Step() {
+  unframed_ = false;
+  host_.Step();
+}
+
 void ScriptDriver::Advance(int frames) {
-  for (int i = 0; i < frames; ++i) host_.Step();
+  for (int i = 0; i < frames; ++i) Step();
 }
 
 Engine* ScriptDriver::Running(std::string* error) {
@@ -637,9 +643,9 @@ Outcome ScriptDriver::Tap(const std::string& target) {
     return Outcome::Err(hit ? Str(target, " is covered by ", hit->Path(), " at (", c.x, ", ", c.y, ")")
                             : Str(target, " receives no touch at (", c.x, ", ", c.y, ")"));
   e.PointerDown(c);
-  host_.Step();
+  Step();
   if (Engine* now = host_.engine()) now->PointerUp(c);
-  host_.Step();
+  Step();
   return Outcome::Ok();
 }
 
@@ -656,15 +662,15 @@ Outcome ScriptDriver::Drag(const std::vector<std::string>& w) {
   if (!host_.engine()->TouchRect(o, &from, &size)) from = Engine::WorldToScreen(o->Position());
   const Vec2 to{static_cast<float>(x), static_cast<float>(y)};
   host_.engine()->PointerDown(from);
-  host_.Step();
+  Step();
   const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
   for (int i = 1; i <= n; ++i) {
     float t = static_cast<float>(i) / n;
     if (Engine* e = host_.engine()) e->PointerMove(from + (to - from) * t);
-    host_.Step();
+    Step();
   }
   if (Engine* e = host_.engine()) e->PointerUp(to);
-  host_.Step();
+  Step();
   return Outcome::Ok();
 }
 
@@ -741,22 +747,21 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
   if (cmd == "until-scene") {
     double limit = 30;
     if (n < 2 || n > 3 || (n == 3 && (!ParseDouble(w[2], &limit) || limit < 0))) return usage();
-    const bool firstScreen = !launched_;
     if (!EnsureStarted(&why)) return Outcome::Err(why);
     const int frames = static_cast<int>(std::lround(limit * 60));
     for (int i = 0;; ++i) {
       Engine* e = host_.engine();
       if (e && e->activeSceneName() == w[1]) {
-        // A screen switched in at the end of the last frame has not had a frame of its own yet
-        // (no Start, no Update); the player first sees it after one.
-        if (i > 0 || firstScreen) host_.Step();
+        // A screen switched in at the end of the last frame (or just loaded) has not had a frame
+        // of its own yet (no Start, no Update); the player first sees it after one.
+        if (i > 0 || unframed_) Step();
         return Outcome::Ok();
       }
       if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));
       if (i >= frames)
         return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit), " s (the active scene is ",
                                 Quote(e->activeSceneName()), ")"));
-      host_.Step();
+      Step();
     }
   }
   if (cmd == "expect-scene") {
@@ -770,12 +775,14 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     launched_ = true;
     if (!host_.engine() && !host_.LaunchEmpty(&why)) return Outcome::Err(why);
     if (!host_.engine()->LoadSceneNow(w[1], &why)) return Outcome::Err(Str(w[1], " did not load: ", why));
+    unframed_ = true;
     return Outcome::Ok();
   }
   if (cmd == "restart") {
     if (n != 1) return usage();
     launched_ = true;
     if (!host_.Restart(&why)) return Outcome::Err("the game could not start again: " + why);
+    unframed_ = true;
     return Outcome::Ok();
   }
   if (cmd == "clock") {
@@ -813,7 +820,7 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
       e->PointerMove(p);
     }
     pointer_ = p;
-    host_.Step();
+    Step();
     return Outcome::Ok();
   }
   if (cmd == "release") {
@@ -822,7 +829,7 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     if (!e) return Outcome::Err(why);
     e->PointerUp(pointer_);
     pointerHeld_ = false;
-    host_.Step();
+    Step();
     return Outcome::Ok();
   }
   if (cmd == "key") {
@@ -831,7 +838,7 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     Engine* e = Running(&why);
     if (!e) return Outcome::Err(why);
     e->KeyDown(w[1]);
-    host_.Step();
+    Step();
     return Outcome::Ok();
   }
   if (cmd == "call") {

@@ -78,6 +78,7 @@ class ScriptDriver {
   Outcome Drag(const std::vector<std::string>& w);
   Outcome Call(SceneObject* on, const std::string& method, const std::vector<std::string>& args);
   bool EnsureStarted(std::string* error);
+  void Step();  // one frame of the host
   void Advance(int frames);
   Engine* Running(std::string* error);
   SceneObject* Resolve(const std::string& target, std::string* error);
@@ -93,6 +94,7 @@ class ScriptDriver {
   bool interactive_ = false;
   bool errored_ = false;
   bool launched_ = false;
+  bool unframed_ = false;  // the screen was just loaded and has had no frame yet
   int logObserver_ = 0;
   std::mutex logMu_;
   std::vector<std::string> log_;

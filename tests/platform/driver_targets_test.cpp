@@ -244,6 +244,11 @@ TEST(DriverScript, AReachedScreenHasHadItsFirstFrame) {
   // The first screen too, when until-scene is what starts the game.
   r = RunScript("until-scene Main\nexpect-field FrameCounter.updates 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
+  // And after load or restart; a screen already running is not held up.
+  r = RunScript("load Second\nexpect-field FrameCounter.updates 0\nuntil-scene Second\nexpect-field FrameCounter.updates 1\n"
+                "until-scene Second\nexpect-field FrameCounter.updates 1\n"
+                "restart\nuntil-scene Main\nexpect-field FrameCounter.updates 1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(DriverScript, IntegerArgumentsMayBeWrittenAsWholeDecimals) {
