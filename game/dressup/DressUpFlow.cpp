@@ -471,11 +471,22 @@ void DressUp::GoForSS() {
   PicTake();
 }
 
-void DressUp::PicTake() { links::TakeAutoScreenShot(engine()); }
-void DressUp::ShareScreen() { links::TakeScreenShot(engine()); }
-void DressUp::ShareAutoImage() { links::ShareAutoImage(engine()); }
+// Each capture button sounds on its own, so GoForSS (which also runs PicTake) sounds twice.
+void DressUp::PicTake() {
+  SoundsPlay();
+  links::TakeAutoScreenShot(engine());
+}
+void DressUp::ShareScreen() {
+  SoundsPlay();
+  links::TakeScreenShot(engine());
+}
+void DressUp::ShareAutoImage() {
+  SoundsPlay();
+  links::ShareAutoImage(engine());
+}
 
 void DressUp::CrossScreenShot() {
+  SoundsPlay();
   links::HideCapturePreview(engine());
   SetShown(MainGrid, true);
 }
