@@ -139,7 +139,11 @@ bool Near(double a, double b, double tolerance) {
 // vectors by their numbers whatever the spelling, enums by name or number.
 bool Matches(const FieldValue& v, const std::string& want, const FieldInfo* fi) {
   if (std::holds_alternative<std::monostate>(v)) return want == "null";
-  if (auto* b = std::get_if<bool>(&v)) return Lower(want) == (*b ? "true" : "false");
+  // Some flags are written as 0/1 by the game's screens; accept either spelling.
+  if (auto* b = std::get_if<bool>(&v)) {
+    const std::string w = Lower(want);
+    return *b ? (w == "true" || w == "1") : (w == "false" || w == "0");
+  }
   if (auto* i = std::get_if<int>(&v)) {
     double d;
     return ParseDouble(want, &d) && d == *i;
