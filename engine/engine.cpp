@@ -249,9 +249,7 @@ void Engine::RefreshEnabled(SceneObject* root) {
   }
 }
 
-void Engine::DestroyTree(SceneObject* root) {
-  std::vector<SceneObject*> objs;
-  Collect(*root, &objs);
+void Engine::EndComponents(const std::vector<SceneObject*>& objs) {
   for (auto* o : objs)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
@@ -266,6 +264,12 @@ void Engine::DestroyTree(SceneObject* root) {
       c->awoken_ = false;
       Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
+}
+
+void Engine::DestroyTree(SceneObject* root) {
+  std::vector<SceneObject*> objs;
+  Collect(*root, &objs);
+  EndComponents(objs);
   // Callbacks may have added objects below; they go too.
   objs.clear();
   Collect(*root, &objs);
@@ -279,23 +283,9 @@ void Engine::DestroyTree(SceneObject* root) {
 void Engine::TeardownScene(Scene& scene) {
   std::vector<SceneObject*> roots;
   for (auto& r : scene.roots_) roots.push_back(r.get());
-  // OnDisable everywhere, then OnDestroy everywhere, as one screen going away.
   std::vector<SceneObject*> objs;
   for (auto* r : roots) Collect(*r, &objs);
-  for (auto* o : objs)
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (!c->enabledCalled_) continue;
-      c->enabledCalled_ = false;
-      Guard(c, "OnDisable", [c] { c->OnDisable(); });
-    }
-  for (auto* o : objs)
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (!c->awoken_) continue;
-      c->awoken_ = false;
-      Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-    }
+  EndComponents(objs);
   objs.clear();
   for (auto& r : scene.roots_) Collect(*r, &objs);
   std::set<const SceneObject*> gone;

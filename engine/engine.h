@@ -233,6 +233,8 @@ class Engine {
   void WakeRoots(const std::vector<SceneObject*>& roots);
   void DestroyTree(SceneObject* root);
   void TeardownScene(Scene& scene);
+  // OnDisable on every object, then OnDestroy on every object, as one tree going away.
+  void EndComponents(const std::vector<SceneObject*>& objs);
   void ForgetObjects(const std::set<const SceneObject*>& gone);
   void ObjectGone(SceneObject* o);  // routines, tweens, input state, overlaps
   void ComponentGone(Component* c);  // routines and instance slots

@@ -846,6 +846,19 @@ ScreenLoader::ScreenLoader(std::string screensDir, std::string prefabsDir)
 
 void ScreenLoader::AddGenerator(const std::string& name, Generator g) { generators_[name] = std::move(g); }
 
+bool ScreenLoader::ReadJsoncFile(const std::string& path, nlohmann::json* out, std::string* error) {
+  std::string text, why;
+  if (!ReadFile(path, &text)) {
+    *error = path + ": cannot be read";
+    return false;
+  }
+  if (!ParseJsonc(text, out, &why)) {
+    *error = path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
 bool ScreenLoader::ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error) {
   std::string clean, err;
   if (!StripJsonc(text, &clean, &err)) {

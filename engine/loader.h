@@ -42,6 +42,8 @@ class ScreenLoader {
 
   // JSON with comments and trailing commas removed.
   static bool ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error);
+  // Reads and parses a JSONC file; *error is "<path>: cannot be read" or "<path>: <why>".
+  static bool ReadJsoncFile(const std::string& path, nlohmann::json* out, std::string* error);
 
  private:
   std::string screensDir_, prefabsDir_;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/loader.h"
@@ -14,18 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 bool ReadJson(const std::string& file, nlohmann::json* out, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = file + ": cannot be read";
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string why;
-  if (!eng::ScreenLoader::ParseJsonc(s.str(), out, &why)) {
-    *error = file + ": " + why;
-    return false;
-  }
+  if (!eng::ScreenLoader::ReadJsoncFile(file, out, error)) return false;
   if (!out->is_object()) {
     *error = file + ": expected a JSON object";
     return false;

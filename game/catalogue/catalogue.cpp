@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -23,19 +21,11 @@ const char* kNames = "catalogue/names.json";
 const char* kTexts = "catalogue/texts.json";
 
 bool ReadJson(const std::string& contentDir, const char* rel, json* out, std::string* error) {
-  std::ifstream in(fs::path(contentDir) / rel, std::ios::binary);
-  if (!in) {
-    *error = std::string(rel) + ": cannot read";
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string why;
-  if (!eng::ScreenLoader::ParseJsonc(ss.str(), out, &why)) {
-    *error = std::string(rel) + ": " + why;
-    return false;
-  }
-  return true;
+  const std::string full = (fs::path(contentDir) / rel).string();
+  if (eng::ScreenLoader::ReadJsoncFile(full, out, error)) return true;
+  // Faults name the file as the content knows it, not the machine's full path.
+  if (error->rfind(full, 0) == 0) *error = rel + error->substr(full.size());
+  return false;
 }
 
 // Typed field readers: a wrong type is an error naming the entry, never an exception.

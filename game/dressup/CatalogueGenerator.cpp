@@ -1,9 +1,7 @@
 #include "dressup/CatalogueGenerator.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/loader.h"
 
@@ -14,19 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool ReadJsonFile(const fs::path& p, nlohmann::json* out, std::string* error) {
-  std::ifstream in(p);
-  if (!in) {
-    *error = p.string() + ": cannot read";
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string why;
-  if (!eng::ScreenLoader::ParseJsonc(ss.str(), out, &why)) {
-    *error = p.string() + ": " + why;
-    return false;
-  }
-  return true;
+  return eng::ScreenLoader::ReadJsoncFile(p.string(), out, error);
 }
 
 nlohmann::json* ComponentOf(nlohmann::json& node, const std::string& type) {
