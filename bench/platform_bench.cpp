@@ -1,5 +1,6 @@
 // The headless frame (update + draw) of a 500-sprite screen against a bare SDL software-renderer
-// loop drawing the same sprites; start-up to the first drawn frame.
+// loop drawing the same sprites; start-up to the first drawn frame; a window-mode capture of
+// that screen through the window's renderer against the software canvas's.
 
 #include <benchmark/benchmark.h>
 
@@ -7,11 +8,14 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/registry.h"
 #include "platform/session.h"
+#include "platform/window.h"
 
 namespace fs = std::filesystem;
 
@@ -164,5 +168,56 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   fs::remove_all(data);
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A photo in window mode: the window renderer's render-target capture against the software
+// canvas's capture of the same screen, alternating in the same run (target_over_canvas). Needs
+// a display (DISPLAY); skipped without one.
+void BM_WindowCaptureVsCanvas500(benchmark::State& state) {
+  std::string why;
+  if (!plat::OpenVideo(&why)) {
+    state.SkipWithError(("no display: " + why).c_str());
+    return;
+  }
+  SDL_Window* win = SDL_CreateWindow("Modique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     270, 480, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (win && !ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  fs::path data = fs::temp_directory_path() / ("modique-bench-wcapture-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  auto session = ren ? OpenSession(data.string()) : nullptr;
+  if (!session) {
+    state.SkipWithError(ren ? "session did not start" : "no window renderer");
+  } else {
+    using Clock = std::chrono::steady_clock;
+    auto draw = std::make_unique<plat::DrawRenderer>(ren, session->options().contentDir);
+    plat::WindowCapture capture(ren, *draw, session->canvas());
+    session->Frame(1.0 / 60);
+    double targetMs = 0, canvasMs = 0;
+    for (auto _ : state) {
+      auto t0 = Clock::now();
+      eng::PixelImage a = capture.Capture();
+      auto t1 = Clock::now();
+      eng::PixelImage b = session->canvas().Capture();
+      auto t2 = Clock::now();
+      benchmark::DoNotOptimize(a.rgba.data());
+      benchmark::DoNotOptimize(b.rgba.data());
+      targetMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+      canvasMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["target_ms"] = targetMs / n;
+    state.counters["canvas_ms"] = canvasMs / n;
+    state.counters["target_over_canvas"] = canvasMs > 0 ? targetMs / canvasMs : 0;
+    state.counters["on_renderer"] = capture.onRenderer() ? 1 : 0;
+    session->EndGame();
+    draw.reset();
+  }
+  session.reset();
+  fs::remove_all(data);
+  if (ren) SDL_DestroyRenderer(ren);
+  if (win) SDL_DestroyWindow(win);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_WindowCaptureVsCanvas500)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

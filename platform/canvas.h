@@ -1,6 +1,7 @@
 #pragma once
 // An off-screen 1080 x 1920 picture drawn by SDL's software renderer: the headless screen,
-// and screen captures in every mode. Needs no video subsystem.
+// screenshots, and the window's captures where its own renderer cannot make them. Needs no
+// video subsystem.
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ class Canvas final : public eng::Screen {
 
   // Where Capture gets the draw list from (the running engine and the overlays).
   void SetSource(ListSource source) { source_ = std::move(source); }
+  const ListSource& source() const { return source_; }
   void Draw(const std::vector<eng::DrawItem>& items);
   // Draws the source's list now and returns the pixels.
   eng::PixelImage Capture() override;

@@ -115,7 +115,7 @@ void Session::CreateEngine() {
   ctx.phone = phone_.get();
   ctx.audio = audio_.get();
   ctx.resources = resources_.get();
-  ctx.screen = canvas_.get();
+  ctx.screen = screen_ ? screen_ : canvas_.get();
   ctx.config = config_;
   ctx.dataDir = options_.dataDir;
   engine_ = std::make_unique<eng::Engine>(std::move(ctx));

@@ -82,6 +82,10 @@ class Session final : public eng::GameHost {
   // What the screen shows: the running game's draw list with the toast on top.
   void BuildDrawList(std::vector<eng::DrawItem>* items) const;
 
+  // What the game's captures come from in place of the canvas (window mode); null goes back to
+  // the canvas. Takes effect when the game next launches; it must outlive the running game.
+  void SetScreen(eng::Screen* screen) { screen_ = screen; }
+
   DesktopPhone& phone() { return *phone_; }
   DesktopResources& resources() { return *resources_; }
   Canvas& canvas() { return *canvas_; }
@@ -106,6 +110,7 @@ class Session final : public eng::GameHost {
   std::unique_ptr<eng::Audio> audio_;
   std::unique_ptr<DesktopPhone> phone_;
   std::unique_ptr<Canvas> canvas_;
+  eng::Screen* screen_ = nullptr;  // null: the canvas
   std::unique_ptr<eng::ScreenLoader> loader_;
   std::unique_ptr<eng::Engine> engine_;
   double clockCarryMs_ = 0;

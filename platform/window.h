@@ -3,8 +3,13 @@
 // letterboxed, mouse and touch as one pointer, keys, focus, ~60 frames a second.
 
 #include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "engine/math.h"
+#include "engine/services.h"
+#include "platform/canvas.h"
 #include "platform/draw_renderer.h"
 
 namespace plat {
@@ -14,6 +19,32 @@ class Session;
 struct WindowOptions {
   int width = 540;
   int height = 960;
+};
+
+// The game's captures in window mode: the canvas's draw list drawn by the window's own renderer
+// into an off-screen 1080 x 1920 target and read back, so a photo does not stall the frame on a
+// software redraw. Where the renderer has no render targets, or a step fails, captures go to
+// the software canvas from then on (logged once).
+class WindowCapture final : public eng::Screen {
+ public:
+  // `draw` must draw with `renderer` (its pictures belong to that renderer); both and
+  // `fallback` outlive this.
+  WindowCapture(SDL_Renderer* renderer, DrawRenderer& draw, Canvas& fallback);
+  ~WindowCapture() override;
+  WindowCapture(const WindowCapture&) = delete;
+  WindowCapture& operator=(const WindowCapture&) = delete;
+
+  eng::PixelImage Capture() override;
+  // False once captures have fallen back to the canvas.
+  bool onRenderer() const { return !fellBack_; }
+
+ private:
+  bool DrawToTarget(const std::vector<eng::DrawItem>& items, eng::PixelImage* out, std::string* why);
+  SDL_Renderer* r_;
+  DrawRenderer& draw_;
+  Canvas& fallback_;
+  SDL_Texture* target_ = nullptr;
+  bool fellBack_ = false;
 };
 
 // False with *why when no display can be opened.
