@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/registry.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
@@ -53,24 +54,16 @@ eng::ClipTrack Track(const std::string& path, eng::ClipTrack::Prop prop,
   return t;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public engine_test::EngineFixture {
  protected:
   void SetUp() override {
     eng::Register<ClipListener>("ClipListener")
         .Method("Hit", &ClipListener::Hit)
         .Method("SwitchOff", &ClipListener::SwitchOff)
         .Method("PlayOther", &ClipListener::PlayOther);
-    eng::EngineContext ctx;
-    ctx.clock = &clock_;
-    ctx.random = &random_;
-    engine_ = std::make_unique<eng::Engine>(ctx);
-    engine_->SetSceneFactory([](eng::Engine& e, const std::string& name, std::string*) {
-      auto s = std::make_unique<eng::Scene>(e, name);
-      auto* root = s->CreateRoot("Figure");
-      root->AddChild("Arm")->AddChild("Hand");
-      return s;
-    });
-    ASSERT_TRUE(engine_->LoadSceneNow("AnimScene"));
+    ASSERT_NO_FATAL_FAILURE(LoadWith("AnimScene", [](eng::Scene& s) {
+      s.CreateRoot("Figure")->AddChild("Arm")->AddChild("Hand");
+    }));
     figure_ = engine_->FindPath("Figure");
     hand_ = engine_->FindPath("Figure/Arm/Hand");
     ASSERT_NE(hand_, nullptr);
@@ -82,9 +75,6 @@ class AnimatorTest : public ::testing::Test {
   }
   void TearDown() override { eng::Log::RemoveObserver(logId_); }
 
-  void Frames(int n, double dt = 0.1) {
-    for (int i = 0; i < n; ++i) engine_->Frame(dt);
-  }
   eng::Clip& AddClip(const std::string& name, float length, bool loop) {
     eng::Clip c;
     c.name = name;
@@ -94,9 +84,6 @@ class AnimatorTest : public ::testing::Test {
     return animator_->clips.back();
   }
 
-  eng::ManualClock clock_{0, 0};
-  eng::Random random_{1};
-  std::unique_ptr<eng::Engine> engine_;
   eng::SceneObject* figure_ = nullptr;
   eng::SceneObject* hand_ = nullptr;
   ClipListener* listener_ = nullptr;

@@ -7,31 +7,19 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
-class ParticlesTest : public ::testing::Test {
+class ParticlesTest : public engine_test::EngineFixture {
  protected:
   void SetUp() override {
-    eng::EngineContext ctx;
-    ctx.clock = &clock_;
-    ctx.random = &random_;
-    engine_ = std::make_unique<eng::Engine>(ctx);
-    engine_->SetSceneFactory([](eng::Engine& e, const std::string& name, std::string*) {
-      auto s = std::make_unique<eng::Scene>(e, name);
-      s->CreateRoot("Emitter");
-      return s;
-    });
-    ASSERT_TRUE(engine_->LoadSceneNow("ParticleScene"));
+    ASSERT_NO_FATAL_FAILURE(LoadWith("ParticleScene", [](eng::Scene& s) {
+      s.CreateRoot("Emitter");
+    }));
     emitter_ = engine_->FindPath("Emitter");
   }
-  void Frames(int n, double dt = 0.1) {
-    for (int i = 0; i < n; ++i) engine_->Frame(dt);
-  }
 
-  eng::ManualClock clock_{0, 0};
-  eng::Random random_{1};
-  std::unique_ptr<eng::Engine> engine_;
   eng::SceneObject* emitter_ = nullptr;
 };
 

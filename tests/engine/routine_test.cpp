@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
@@ -16,20 +17,13 @@ using eng::Routine;
 
 struct Host : eng::Component {};
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public engine_test::EngineFixture {
  protected:
   void SetUp() override {
-    eng::EngineContext ctx;
-    ctx.clock = &clock_;
-    ctx.random = &random_;
-    engine_ = std::make_unique<eng::Engine>(ctx);
-    engine_->SetSceneFactory([](eng::Engine& e, const std::string& name, std::string*) {
-      auto s = std::make_unique<eng::Scene>(e, name);
-      s->CreateRoot("Holder")->AddChild("Inner");
-      s->CreateRoot("Other");
-      return s;
-    });
-    ASSERT_TRUE(engine_->LoadSceneNow("RoutineScene"));
+    ASSERT_NO_FATAL_FAILURE(LoadWith("RoutineScene", [](eng::Scene& s) {
+      s.CreateRoot("Holder")->AddChild("Inner");
+      s.CreateRoot("Other");
+    }));
     holder_ = engine_->FindPath("Holder/Inner");
     ASSERT_NE(holder_, nullptr);
     host_ = holder_->AddComponent<Host>();
@@ -38,13 +32,7 @@ class RoutineTest : public ::testing::Test {
   }
   void TearDown() override { eng::Log::RemoveObserver(logId_); }
 
-  void Frames(int n, double dt = 0.1) {
-    for (int i = 0; i < n; ++i) engine_->Frame(dt);
-  }
 
-  eng::ManualClock clock_{0, 0};
-  eng::Random random_{1};
-  std::unique_ptr<eng::Engine> engine_;
   eng::SceneObject* holder_ = nullptr;
   Host* host_ = nullptr;
   Host* other_ = nullptr;

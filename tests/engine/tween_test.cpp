@@ -11,6 +11,7 @@
 #include "engine/internal.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
@@ -18,33 +19,20 @@ using eng::Ease;
 using eng::LoopType;
 using eng::Tweens::LocalMove;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public engine_test::EngineFixture {
  protected:
   void SetUp() override {
-    eng::EngineContext ctx;
-    ctx.clock = &clock_;
-    ctx.random = &random_;
-    engine_ = std::make_unique<eng::Engine>(ctx);
-    engine_->SetSceneFactory([](eng::Engine& e, const std::string& name, std::string*) {
-      auto s = std::make_unique<eng::Scene>(e, name);
-      s->CreateRoot("Box");
-      s->CreateRoot("Ball");
-      return s;
-    });
-    ASSERT_TRUE(engine_->LoadSceneNow("TweenScene"));
+    ASSERT_NO_FATAL_FAILURE(LoadWith("TweenScene", [](eng::Scene& s) {
+      s.CreateRoot("Box");
+      s.CreateRoot("Ball");
+    }));
     box_ = engine_->FindPath("Box");
     ball_ = engine_->FindPath("Ball");
     ASSERT_NE(box_, nullptr);
     ASSERT_NE(ball_, nullptr);
   }
-  void Frames(int n, double dt = 0.1) {
-    for (int i = 0; i < n; ++i) engine_->Frame(dt);
-  }
   float X(eng::SceneObject* o) const { return o->localPosition.x; }
 
-  eng::ManualClock clock_{0, 0};
-  eng::Random random_{1};
-  std::unique_ptr<eng::Engine> engine_;
   eng::SceneObject* box_ = nullptr;
   eng::SceneObject* ball_ = nullptr;
 };

@@ -15,6 +15,7 @@
 
 #include "engine/registry.h"
 #include "platform/session.h"
+#include "tests/platform/test_content.h"
 
 namespace fs = std::filesystem;
 
@@ -24,16 +25,9 @@ class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::RegisterEngineTypes();
-    root_ = fs::temp_directory_path() / ("modique-session-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "content/screens");
-    fs::create_directories(root_ / "content/prefabs");
-    fs::create_directories(root_ / "content/config");
-    fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "pictures", root_ / "content/pictures");
-    fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "fonts", root_ / "content/fonts");
-    std::ofstream(root_ / "content/screens/One.json")
-        << R"({"objects": [{"name": "Root", "components": [{"type": "Image", "size": [200, 200]}]}]})";
-    std::ofstream(root_ / "content/config/services.json") << R"({"remote": {"showAds": false}})";
+    root_ = testing_modique::MakeTestContent(
+        "session", "One",
+        R"({"objects": [{"name": "Root", "components": [{"type": "Image", "size": [200, 200]}]}]})");
   }
   void TearDown() override { fs::remove_all(root_); }
   std::unique_ptr<plat::Session> Make() {

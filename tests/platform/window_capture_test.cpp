@@ -15,6 +15,7 @@
 
 #include "engine/registry.h"
 #include "platform/session.h"
+#include "tests/platform/test_content.h"
 #include "platform/window.h"
 
 namespace fs = std::filesystem;
@@ -88,16 +89,9 @@ class WindowCaptureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::RegisterEngineTypes();
-    root_ = fs::temp_directory_path() / ("modique-wcapture-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "content/screens");
-    fs::create_directories(root_ / "content/prefabs");
-    fs::create_directories(root_ / "content/config");
-    fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "pictures", root_ / "content/pictures");
-    fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "fonts", root_ / "content/fonts");
     // A backdrop, a rotated tinted star, a half-transparent gem and a text: the kinds of
     // drawing a photo holds.
-    std::ofstream(root_ / "content/screens/Shot.json") << R"({"objects": [
+    root_ = testing_modique::MakeTestContent("wcapture", "Shot", R"({"objects": [
       {"name": "Back", "components": [{"type": "Image", "picture": "bag/1", "size": [1080, 1920]}]},
       {"name": "Star", "pos": [-200, 300], "rot": 30,
        "components": [{"type": "Image", "picture": "ui/star", "size": [300, 300], "color": "#ffa0a0"}]},
@@ -105,8 +99,7 @@ class WindowCaptureTest : public ::testing::Test {
        "components": [{"type": "Image", "picture": "ui/gem", "size": [200, 200], "color": "#ffffff80"}]},
       {"name": "Title", "pos": [0, 700],
        "components": [{"type": "Text", "text": "Photo time", "fontSize": 84, "color": "#ffffff",
-                       "size": [900, 120]}]}]})";
-    std::ofstream(root_ / "content/config/services.json") << R"({"remote": {"showAds": false}})";
+                       "size": [900, 120]}]}]})");
   }
   void TearDown() override { fs::remove_all(root_); }
 
