@@ -73,8 +73,9 @@ std::unique_ptr<plat::Session> OpenSession(const std::string& dataDir) {
   return s;
 }
 
-void BM_HeadlessFrame500(benchmark::State& state) {
-  fs::path data = fs::temp_directory_path() / ("modique-bench-frame-" + std::to_string(getpid()));
+// Frames of the 500-sprite screen: update and draw list, and the pixels when `draw`.
+void RunHeadless500(benchmark::State& state, const std::string& tag, bool draw) {
+  fs::path data = fs::temp_directory_path() / ("modique-bench-" + tag + "-" + std::to_string(getpid()));
   fs::remove_all(data);
   auto session = OpenSession(data.string());
   if (!session) {
@@ -86,33 +87,19 @@ void BM_HeadlessFrame500(benchmark::State& state) {
     session->Frame(1.0 / 60);
     items.clear();
     session->BuildDrawList(&items);
-    session->canvas().Draw(items);
+    if (draw) session->canvas().Draw(items);
+    else benchmark::DoNotOptimize(items.data());
   }
   state.counters["items"] = static_cast<double>(items.size());
   session.reset();
   fs::remove_all(data);
 }
+
+void BM_HeadlessFrame500(benchmark::State& state) { RunHeadless500(state, "frame", true); }
 BENCHMARK(BM_HeadlessFrame500)->Unit(benchmark::kMillisecond);
 
 // The engine's share of the frame: update and draw list, no pixels.
-void BM_HeadlessUpdateOnly500(benchmark::State& state) {
-  fs::path data = fs::temp_directory_path() / ("modique-bench-update-" + std::to_string(getpid()));
-  fs::remove_all(data);
-  auto session = OpenSession(data.string());
-  if (!session) {
-    state.SkipWithError("session did not start");
-    return;
-  }
-  std::vector<eng::DrawItem> items;
-  for (auto _ : state) {
-    session->Frame(1.0 / 60);
-    items.clear();
-    session->BuildDrawList(&items);
-    benchmark::DoNotOptimize(items.data());
-  }
-  session.reset();
-  fs::remove_all(data);
-}
+void BM_HeadlessUpdateOnly500(benchmark::State& state) { RunHeadless500(state, "update", false); }
 BENCHMARK(BM_HeadlessUpdateOnly500)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same sprites drawn straight with SDL, no engine and no draw list.
