@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "tests/game/fake_audio.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -111,23 +112,7 @@ class FakePhone : public eng::PhoneServices {
   void Quit() override {}
 };
 
-class FakeAudio : public eng::Audio {
- public:
-  std::vector<std::string> played;
-  int Play(const eng::Sound& s, float, bool) override {
-    played.push_back(s.path);
-    return -1;
-  }
-  void StopChannel(int) override {}
-  bool ChannelPlaying(int) const override { return false; }
-  void PlayMusic(const eng::Sound&, float, bool) override {}
-  void StopMusic() override {}
-  void SetGlobalVolume(float v) override { volume_ = v; }
-  float GlobalVolume() const override { return volume_; }
-
- private:
-  float volume_ = 1;
-};
+using FakeAudio = game_test::FakeAudio;
 
 class FakeResources : public eng::Resources {
  public:

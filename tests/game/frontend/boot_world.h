@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "tests/game/fake_audio.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/loader.h"
@@ -72,19 +73,7 @@ class Phone : public eng::PhoneServices {
   void SetMultiTouch(bool on) override { multiTouch = on; }
 };
 
-class Audio : public eng::Audio {
- public:
-  int Play(const eng::Sound&, float, bool) override { return -1; }
-  void StopChannel(int) override {}
-  bool ChannelPlaying(int) const override { return false; }
-  void PlayMusic(const eng::Sound&, float, bool) override {}
-  void StopMusic() override {}
-  void SetGlobalVolume(float v) override { volume_ = v; }
-  float GlobalVolume() const override { return volume_; }
-
- private:
-  float volume_ = 1;
-};
+using Audio = game_test::FakeAudio;
 
 class Screen : public eng::Screen {
  public:
