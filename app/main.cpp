@@ -13,9 +13,9 @@
 
 #include "engine/automation/driver.h"
 #include "engine/automation/world.h"
-#include "engine/clock.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/clock.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 #include "game.h"
 #include "platform/session.h"
 #include "platform/window.h"

@@ -13,7 +13,7 @@
 
 #include "capture/CaptureFiles.h"
 #include "capture/GeneralScript.h"
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 #include "game.h"
 #include "platform/session.h"
 #include "tests/game/capture/capture_scene.h"

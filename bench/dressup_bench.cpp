@@ -13,7 +13,7 @@
 #include "dressup/CatalogueGenerator.h"
 #include "dressup/DressUp.h"
 #include "dressup/EmojieHandler.h"
-#include "engine/loader.h"
+#include "engine/loader/loader.h"
 #include "tests/game/frontend/boot_world.h"
 
 namespace {

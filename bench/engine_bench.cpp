@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/loader.h"
-#include "engine/registry.h"
+#include "engine/loader/loader.h"
+#include "engine/scene/registry.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 #include "platform/session.h"
 #include "platform/window.h"
 

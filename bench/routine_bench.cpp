@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 #include "engine/engine.h"
 #include "engine/internal.h"
-#include "engine/random.h"
+#include "engine/store/random.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/store.h"
+#include "engine/store/log.h"
+#include "engine/store/store.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "engine/instance.h"
+#include "engine/scene/instance.h"
 #include "engine/internal.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace eng {
 

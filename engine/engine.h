@@ -14,15 +14,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "clock.h"
-#include "components.h"
-#include "math.h"
-#include "random.h"
-#include "routine.h"
-#include "scene.h"
-#include "services.h"
-#include "store.h"
-#include "tween.h"
+#include "engine/store/clock.h"
+#include "engine/scene/components.h"
+#include "engine/scene/math.h"
+#include "engine/store/random.h"
+#include "engine/time/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/store/store.h"
+#include "engine/time/tween.h"
 
 namespace eng {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "math.h"
+#include "engine/scene/math.h"
 
 namespace eng {
 

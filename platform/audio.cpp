@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 #include "platform/desktop_resources.h"
 
 namespace plat {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/loader.h"
+#include "engine/loader/loader.h"
 
 namespace plat {
 

@@ -21,7 +21,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 #include "platform/draw_renderer.h"
 #include "platform/png_file.h"
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "platform/http_client.h"

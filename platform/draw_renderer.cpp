@@ -7,7 +7,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace plat {
 

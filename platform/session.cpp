@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 #include "platform/config.h"
 #include "platform/png_file.h"
 

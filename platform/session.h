@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/driver.h"
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 #include "engine/engine.h"
-#include "engine/loader.h"
-#include "engine/random.h"
-#include "engine/store.h"
+#include "engine/loader/loader.h"
+#include "engine/store/random.h"
+#include "engine/store/store.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop_phone.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 #include "platform/session.h"
 
 namespace plat {

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "engine/math.h"
+#include "engine/scene/math.h"
 #include "engine/services.h"
 #include "platform/canvas.h"
 #include "platform/draw_renderer.h"

@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "engine/automation/world.h"
-#include "engine/clock.h"
-#include "engine/components.h"
+#include "engine/store/clock.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
-#include "engine/store.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
+#include "engine/store/store.h"
 
 namespace eng {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/scene/math.h"
+#include "engine/scene/registry.h"
 
 namespace eng {
 

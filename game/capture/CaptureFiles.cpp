@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique::capture {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/math.h"
-#include "engine/routine.h"
+#include "engine/store/clock.h"
+#include "engine/scene/math.h"
+#include "engine/time/routine.h"
 #include "engine/services.h"
 
 namespace modique::capture {

@@ -7,7 +7,7 @@
 #include "core/Config.h"
 #include "services/AdService.h"
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

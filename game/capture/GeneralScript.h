@@ -19,10 +19,10 @@
 
 #include <string>
 
-#include "engine/clock.h"
-#include "engine/components.h"
-#include "engine/instance.h"
-#include "engine/routine.h"
+#include "engine/store/clock.h"
+#include "engine/scene/components.h"
+#include "engine/scene/instance.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 

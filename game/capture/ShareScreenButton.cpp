@@ -1,7 +1,7 @@
 #include "capture/ShareScreenButton.h"
 
 #include "capture/GeneralScript.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

@@ -2,7 +2,7 @@
 // ShareScreenButton: a button that captures the screen and shares it, usable on any screen
 // that also holds a GeneralScript (the prefab "ShareScreenButton").
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

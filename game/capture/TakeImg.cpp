@@ -5,7 +5,7 @@
 #include "capture/CaptureFiles.h"
 #include "core/keys.h"
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/components.h"
-#include "engine/routine.h"
+#include "engine/scene/components.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 

@@ -11,8 +11,8 @@
 #include "capture/TakeImg.h"
 #include "engine/automation/world.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 #include "game.h"
 
 namespace modique {

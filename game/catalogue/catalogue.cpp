@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/loader.h"
+#include "engine/loader/loader.h"
 
 namespace modique {
 

@@ -2,8 +2,8 @@
 // Settings-store access for game components: store() is the engine's store.
 
 #include "engine/engine.h"
-#include "engine/scene.h"
-#include "engine/store.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
 
 namespace modique {
 

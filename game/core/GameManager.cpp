@@ -1,6 +1,6 @@
 #include "core/GameManager.h"
 
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

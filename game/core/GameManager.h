@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/scene/math.h"
 
 namespace modique {
 

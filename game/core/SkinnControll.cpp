@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/instance.h"
-#include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/scene/math.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/loader.h"
+#include "engine/loader/loader.h"
 
 namespace modique {
 

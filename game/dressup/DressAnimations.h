@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a garment layer and hands its clip's timed events to the live dress-up screen.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/components.h"
-#include "engine/instance.h"
-#include "engine/scene.h"
+#include "engine/scene/components.h"
+#include "engine/scene/instance.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

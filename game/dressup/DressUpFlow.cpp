@@ -6,8 +6,8 @@
 
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/tween.h"
+#include "engine/store/log.h"
+#include "engine/time/tween.h"
 
 namespace modique {
 

@@ -6,7 +6,7 @@
 #include "core/SkinnControll.h"
 #include "engine/engine.h"
 #include "frontend/MainSelection.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 

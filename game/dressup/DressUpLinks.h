@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/math.h"
+#include "engine/scene/math.h"
 
 namespace eng {
 class Engine;

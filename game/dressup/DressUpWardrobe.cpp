@@ -4,7 +4,7 @@
 #include "dressup/DressUpLinks.h"
 #include "dressup/EmojieHandler.h"
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

@@ -3,7 +3,7 @@
 #include "dressup/Emoji.h"
 #include "dressup/PlayGif.h"
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

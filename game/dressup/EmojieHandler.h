@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dressup/EmojiType.h"
-#include "engine/instance.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/time/routine.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

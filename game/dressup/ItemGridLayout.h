@@ -2,7 +2,7 @@
 // Lays its buttons out in rows, in sibling order, so a reordered grid shows its new order.
 // Row 0 is at the top; hidden buttons keep no cell; children without a button keep their place.
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #include "dressup/PlayGif.h"
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

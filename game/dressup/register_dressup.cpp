@@ -18,8 +18,8 @@
 #include "dressup/effects/particle_ss.h"
 #include "dressup/effects/startanim.h"
 #include "dressup/effects/stopanim.h"
-#include "engine/loader.h"
-#include "engine/registry.h"
+#include "engine/loader/loader.h"
+#include "engine/scene/registry.h"
 #include "game.h"
 
 namespace modique {

@@ -2,7 +2,7 @@
 
 #include "core/GameComponent.h"
 #include "core/keys.h"
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -2,7 +2,7 @@
 // The switch that can turn the flow back to the classic flow. Nothing in code calls it; a
 // screen event may be bound to it.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Adds coins to the balance when its Grant() runs (bound to a rewarded button's success).
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -2,8 +2,8 @@
 
 #include "core/GameComponent.h"
 #include "core/NumberFormat.h"
-#include "engine/components.h"
-#include "engine/registry.h"
+#include "engine/scene/components.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -2,7 +2,7 @@
 // Canvas ordering for screens whose interface must sit above or below other layers. There are
 // no cameras in this engine: the camera the canvas would follow is looked up each frame and kept.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

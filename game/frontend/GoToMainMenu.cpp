@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/scenes.h"
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 #include "services/AdService.h"
 
 namespace modique {

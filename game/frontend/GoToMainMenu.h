@@ -1,7 +1,7 @@
 #pragma once
 // A button that returns the player to the event selection screen through "Loading2".
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "core/scenes.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 #include "frontend/MainSelection.h"
 #include "services/AnalyticsService.h"
 

@@ -3,10 +3,10 @@
 #include "core/GameManager.h"
 #include "core/keys.h"
 #include "core/scenes.h"
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/registry.h"
-#include "engine/tween.h"
+#include "engine/scene/registry.h"
+#include "engine/time/tween.h"
 #include "services/AdService.h"
 
 namespace modique {

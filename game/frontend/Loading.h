@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/time/routine.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The start-up object's switch for the whole diagnostic log, applied when it loads.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

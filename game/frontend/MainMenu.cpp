@@ -1,11 +1,11 @@
 #include "frontend/MainMenu.h"
 
 #include "core/scenes.h"
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
-#include "engine/tween.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
+#include "engine/time/tween.h"
 #include "services/AdService.h"
 
 namespace modique {

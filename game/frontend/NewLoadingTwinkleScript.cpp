@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/registry.h"
-#include "engine/tween.h"
+#include "engine/scene/registry.h"
+#include "engine/time/tween.h"
 
 namespace modique {
 

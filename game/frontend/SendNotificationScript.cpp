@@ -3,8 +3,8 @@
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -1,8 +1,8 @@
 #include "frontend/SplashAnmation.h"
 
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 #include "frontend/Splashoading.h"
 
 namespace modique {

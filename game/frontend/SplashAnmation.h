@@ -1,7 +1,7 @@
 #pragma once
 // The splash animation's relay: its clip calls AnimationEnd() when it ends.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

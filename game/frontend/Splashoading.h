@@ -2,9 +2,9 @@
 // The splash screen: writes the flow switch, fills the loading bar once started and then
 // loads the first selection screen of the flow.
 
-#include "engine/instance.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/time/routine.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #include "frontend/unlockLoading.h"
 
-#include "engine/components.h"
-#include "engine/registry.h"
+#include "engine/scene/components.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stops its own object's clip on the current pose (called by a clip event).
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

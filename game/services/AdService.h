@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/instance.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/scene/scene.h"
 #include "services/AdTypes.h"
 
 namespace modique {

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/instance.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/scene/scene.h"
 #include "services/AdTypes.h"
 
 namespace modique {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

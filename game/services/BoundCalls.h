@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 
 namespace modique {
 

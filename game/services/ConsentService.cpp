@@ -4,8 +4,8 @@
 
 #include "core/Config.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/instance.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/time/routine.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

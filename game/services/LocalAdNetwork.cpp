@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/Config.h"
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 
 namespace modique {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/instance.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/scene/instance.h"
+#include "engine/time/routine.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

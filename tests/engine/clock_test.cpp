@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 
 #include <gtest/gtest.h>
 

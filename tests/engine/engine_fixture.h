@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 #include "engine/engine.h"
-#include "engine/random.h"
+#include "engine/store/random.h"
 
 namespace engine_test {
 

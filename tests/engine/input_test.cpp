@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 
 namespace {
 

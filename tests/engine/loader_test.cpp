@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/loader.h"
-#include "engine/registry.h"
+#include "engine/loader/loader.h"
+#include "engine/scene/registry.h"
 
 namespace {
 
@@ -44,6 +44,10 @@ struct Wardrobe : eng::Component {
   eng::Color Tint;
   eng::Vec2 Offset;
   std::vector<int> lastArgs;
+  struct Match {
+    int minute = 0;
+    eng::SceneObject* Panel = nullptr;
+  } match;  // a concern's state grouped in a member struct, named flat
   void Awake() override { ++awakes; }
   void DressChange(int n) { lastArgs.push_back(n); }
   void DeleteDress() { lastArgs.push_back(-1); }
@@ -66,6 +70,8 @@ struct LoaderTest : ::testing::Test {
         .Field("On", &Wardrobe::On)
         .Field("Tint", &Wardrobe::Tint)
         .Field("Offset", &Wardrobe::Offset)
+        .Field("minute", &Wardrobe::match, &Wardrobe::Match::minute)
+        .Field("Panel", &Wardrobe::match, &Wardrobe::Match::Panel)
         .Method("DressChange", &Wardrobe::DressChange)
         .Method("DeleteDress", &Wardrobe::DeleteDress)
         .Method("SetName", &Wardrobe::SetName)
@@ -122,7 +128,7 @@ TEST_F(LoaderTest, BuildsTreeComponentsFieldsAndReferences) {
               "Dress": "Canvas/Figure/Dress", "DressGlow": ["Canvas/Figure", "Keep"],
               "DressesAssign": ["dress/1", "dress/2"], "TaskArray": ["sounds/click1"],
               "NextLevel": "Event2", "Count": 3, "Speed": 1.5, "On": true,
-              "Tint": [0, 255, 0, 255], "Offset": [1, 2] } ] },
+              "Tint": [0, 255, 0, 255], "Offset": [1, 2], "minute": 7, "Panel": "Keep" } ] },
           { "name": "Figure", "active": false, "children": [ { "name": "Dress" } ] },
           { "name": "Play", "components": [ { "type": "Button",
               "onClick": [ { "target": "Canvas/Controller", "call": "Wardrobe.DressChange", "arg": 3 },
@@ -159,6 +165,11 @@ TEST_F(LoaderTest, BuildsTreeComponentsFieldsAndReferences) {
   EXPECT_TRUE(w->On);
   EXPECT_EQ(w->Tint, eng::Color::Rgba255(0, 255, 0));
   EXPECT_EQ(w->Offset, (eng::Vec2{1, 2}));
+  EXPECT_EQ(w->match.minute, 7);
+  EXPECT_EQ(w->match.Panel, scene->Find("Keep"));
+  const eng::FieldInfo* minute = w->type()->FindField("minute");
+  ASSERT_NE(minute, nullptr);
+  EXPECT_EQ(std::get<int>(minute->get(*w, -1)), 7);
   EXPECT_FALSE(scene->Find("Canvas/Figure")->activeSelf());
   EXPECT_TRUE(scene->Find("Keep")->persistent());
   EXPECT_EQ(Wardrobe::awakes, 0);  // nothing woken while loading

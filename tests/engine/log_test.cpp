@@ -1,4 +1,4 @@
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/clock.h"
-#include "engine/components.h"
+#include "engine/store/clock.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/random.h"
+#include "engine/store/random.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

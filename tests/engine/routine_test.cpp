@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/store/log.h"
+#include "engine/store/random.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/instance.h"
-#include "engine/registry.h"
+#include "engine/scene/instance.h"
+#include "engine/scene/registry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/store.h"
+#include "engine/store/store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 #include "platform/desktop_phone.h"
 
 namespace fs = std::filesystem;

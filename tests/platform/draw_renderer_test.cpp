@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "platform/canvas.h"
 #include "platform/draw_renderer.h"
 #include "platform/window.h"

@@ -13,7 +13,7 @@
 
 #include <SDL.h>
 
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 #include "platform/session.h"
 #include "tests/platform/test_content.h"
 #include "platform/window.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A backdrop that follows the flow switch: the event flow's picture or the classic one.
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 
 namespace modique {
 

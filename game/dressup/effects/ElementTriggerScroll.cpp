@@ -1,6 +1,6 @@
 #include "dressup/effects/ElementTriggerScroll.h"
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 
 namespace modique {
 

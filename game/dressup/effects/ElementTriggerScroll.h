@@ -2,7 +2,7 @@
 // Scroll hints: `Top` shows while an item of `content` sits above the viewport, `Bottom` while
 // one sits below it.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Slides its object down into place each time it is shown.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

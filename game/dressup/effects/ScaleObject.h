@@ -1,7 +1,7 @@
 #pragma once
 // A gentle breathing pulse: scale up by 0.1 and back, forever.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 
 namespace modique {
 

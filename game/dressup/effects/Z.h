@@ -1,7 +1,7 @@
 #pragma once
 // Spins about z, ever faster: `speed` falls by `multiple` degrees a second each second.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Removes its object `time_` seconds after it is shown.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,6 +1,6 @@
 #include "dressup/effects/moveobj.h"
 
-#include "engine/tween.h"
+#include "engine/time/tween.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A tiny endless wobble of its position.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

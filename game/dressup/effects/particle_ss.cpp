@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/components.h"
-#include "engine/log.h"
+#include "engine/scene/components.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

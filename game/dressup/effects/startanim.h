@@ -1,7 +1,7 @@
 #pragma once
 // Clip event relay: closes the dress-up briefing.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Clip event: stops its own animation.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

@@ -13,11 +13,11 @@
 #include <unistd.h>
 
 #include "tests/game/fake_audio.h"
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 #include "engine/engine.h"
-#include "engine/random.h"
+#include "engine/store/random.h"
 #include "engine/services.h"
-#include "engine/store.h"
+#include "engine/store/store.h"
 
 namespace capture_fakes {
 

@@ -8,7 +8,7 @@
 
 #include "capture/GeneralScript.h"
 #include "capture/TakeImg.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 #include "tests/game/capture/capture_fakes.h"
 
 namespace capture_fakes {

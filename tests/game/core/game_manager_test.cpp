@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 #include "game.h"
 
 namespace {

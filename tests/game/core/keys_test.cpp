@@ -4,7 +4,7 @@
 
 #include "core/keys.h"
 #include "core/scenes.h"
-#include "engine/store.h"
+#include "engine/store/store.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/keys.h"
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "frontend/BuildOrder.h"
 #include "frontend/CMP.h"
 #include "frontend/SplashAnmation.h"

@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/keys.h"
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "frontend/AbTestingSet.h"
 #include "frontend/GoToMainMenu.h"
 #include "frontend/Loading.h"

@@ -4,8 +4,8 @@
 
 #include "core/GameManager.h"
 #include "core/keys.h"
-#include "engine/components.h"
-#include "engine/log.h"
+#include "engine/scene/components.h"
+#include "engine/store/log.h"
 #include "frontend/CoinsText.h"
 #include "frontend/Dont_Destroy.h"
 #include "frontend/LevelLauncher.h"

@@ -5,8 +5,8 @@
 
 #include "core/keys.h"
 #include "engine/automation/world.h"
-#include "engine/components.h"
-#include "engine/registry.h"
+#include "engine/scene/components.h"
+#include "engine/scene/registry.h"
 #include "services/AdService.h"
 #include "services/LocalAdNetwork.h"
 #include "services/RewardedAdButton.h"

@@ -1,4 +1,4 @@
-#include "engine/store.h"
+#include "engine/store/store.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 // Durability: WAL with synchronous=NORMAL. A commit is in the write-ahead log (the OS page cache)
 // before the write returns, so it survives the process being killed at any moment; only a power

@@ -1,7 +1,7 @@
 // Registers the built-in component types under the names screen files and scripts use.
 
-#include "engine/components.h"
-#include "engine/registry.h"
+#include "engine/scene/components.h"
+#include "engine/scene/registry.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "math.h"
-#include "routine.h"
+#include "engine/scene/math.h"
+#include "engine/time/routine.h"
 
 namespace eng {
 

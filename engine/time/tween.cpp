@@ -1,6 +1,6 @@
 // Tweens: easing curves, the per-engine tween list and the builder handles.
 
-#include "tween.h"
+#include "engine/time/tween.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "components.h"
-#include "internal.h"
-#include "log.h"
+#include "engine/scene/components.h"
+#include "engine/internal.h"
+#include "engine/store/log.h"
 
 namespace eng {
 

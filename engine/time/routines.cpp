@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "internal.h"
-#include "log.h"
+#include "engine/internal.h"
+#include "engine/store/log.h"
 
 namespace eng {
 

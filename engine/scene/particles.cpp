@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components.h"
-#include "engine.h"
+#include "engine/scene/components.h"
+#include "engine/engine.h"
 
 namespace eng {
 

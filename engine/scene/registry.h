@@ -23,8 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "math.h"
-#include "scene.h"
+#include "engine/scene/math.h"
+#include "engine/scene/scene.h"
 
 namespace eng {
 
@@ -170,14 +170,40 @@ class TypeBuilder {
 
   template <class V>
   TypeBuilder& Field(const std::string& name, V T::*member) {
+    return FieldAt<V>(name, [member](T& t) -> V& { return t.*member; });
+  }
+
+  // A field kept in a member struct of the component, registered under its flat name, so a
+  // controller can group its state by concern while screen files and scripts stay unchanged:
+  //   .Field("minute", &DressUp::match, &DressUpMatch::minute)
+  template <class S, class V>
+  TypeBuilder& Field(const std::string& name, S T::*group, V S::*member) {
+    return FieldAt<V>(name, [group, member](T& t) -> V& { return (t.*group).*member; });
+  }
+
+  // An enum stored as an int-like member, written in screen files by name or number.
+  template <class E>
+  TypeBuilder& EnumField(const std::string& name, E T::*member, std::vector<std::string> names) {
+    return EnumAt<E>(name, [member](T& t) -> E& { return t.*member; }, std::move(names));
+  }
+  template <class S, class E>
+  TypeBuilder& EnumField(const std::string& name, S T::*group, E S::*member,
+                         std::vector<std::string> names) {
+    return EnumAt<E>(name, [group, member](T& t) -> E& { return (t.*group).*member; },
+                     std::move(names));
+  }
+
+  // The general form: `at` returns the field's storage inside a component of type T.
+  template <class V, class At>
+  TypeBuilder& FieldAt(const std::string& name, At at) {
     FieldInfo f;
     f.name = name;
     f.kind = detail::KindOf<V>::k;
-    f.set = [member](Component& c, const nlohmann::json& j, RefResolver& r) {
-      return detail::SetFromJson(static_cast<T&>(c).*member, j, r);
+    f.set = [at](Component& c, const nlohmann::json& j, RefResolver& r) {
+      return detail::SetFromJson(at(static_cast<T&>(c)), j, r);
     };
-    f.get = [member](const Component& c, int index) -> FieldValue {
-      const V& v = static_cast<const T&>(c).*member;
+    f.get = [at](const Component& c, int index) -> FieldValue {
+      const V& v = at(const_cast<T&>(static_cast<const T&>(c)));
       if constexpr (detail::IsVector<V>::value) {
         if (index < 0) return static_cast<int>(v.size());
         if (index >= static_cast<int>(v.size())) return std::monostate{};
@@ -188,40 +214,39 @@ class TypeBuilder {
       }
     };
     if constexpr (std::is_same_v<V, SceneObject*>) {
-      f.forEachRef = [member](Component& c, const std::function<void(SceneObject*&)>& fn) {
-        fn(static_cast<T&>(c).*member);
+      f.forEachRef = [at](Component& c, const std::function<void(SceneObject*&)>& fn) {
+        fn(at(static_cast<T&>(c)));
       };
     } else if constexpr (std::is_same_v<V, std::vector<SceneObject*>>) {
-      f.forEachRef = [member](Component& c, const std::function<void(SceneObject*&)>& fn) {
-        for (auto& p : static_cast<T&>(c).*member) fn(p);
+      f.forEachRef = [at](Component& c, const std::function<void(SceneObject*&)>& fn) {
+        for (auto& p : at(static_cast<T&>(c))) fn(p);
       };
     }
     info_.fields.push_back(std::move(f));
     return *this;
   }
 
-  // An enum stored as an int-like member, written in screen files by name or number.
-  template <class E>
-  TypeBuilder& EnumField(const std::string& name, E T::*member, std::vector<std::string> names) {
+  template <class E, class At>
+  TypeBuilder& EnumAt(const std::string& name, At at, std::vector<std::string> names) {
     FieldInfo f;
     f.name = name;
     f.kind = FieldKind::Enum;
     f.enumNames = names;
-    f.set = [member, names](Component& c, const nlohmann::json& j, RefResolver&) -> std::string {
+    f.set = [at, names](Component& c, const nlohmann::json& j, RefResolver&) -> std::string {
       if (j.is_number_integer()) {
-        static_cast<T&>(c).*member = static_cast<E>(j.get<int>());
+        at(static_cast<T&>(c)) = static_cast<E>(j.get<int>());
         return {};
       }
       if (j.is_string())
         for (size_t i = 0; i < names.size(); ++i)
           if (names[i] == j.get<std::string>()) {
-            static_cast<T&>(c).*member = static_cast<E>(i);
+            at(static_cast<T&>(c)) = static_cast<E>(i);
             return {};
           }
       return "expected one of the enum names";
     };
-    f.get = [member, names](const Component& c, int) -> FieldValue {
-      int v = static_cast<int>(static_cast<const T&>(c).*member);
+    f.get = [at, names](const Component& c, int) -> FieldValue {
+      int v = static_cast<int>(at(const_cast<T&>(static_cast<const T&>(c))));
       if (v >= 0 && v < static_cast<int>(names.size())) return names[v];
       return v;
     };

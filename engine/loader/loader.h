@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine.h"
-#include "scene.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 // Class-wide instance slots and their clearing when a component goes.
 
-#include "engine/instance.h"
+#include "engine/scene/instance.h"
 
 
 namespace eng {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "components.h"
-#include "engine.h"
-#include "log.h"
+#include "engine/scene/components.h"
+#include "engine/engine.h"
+#include "engine/store/log.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
 // The component registry and the conversions between screen-file values and fields.
 
-#include "engine/registry.h"
+#include "engine/scene/registry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace eng {
 

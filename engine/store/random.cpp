@@ -1,4 +1,4 @@
-#include "engine/random.h"
+#include "engine/store/random.h"
 
 #include <utility>
 

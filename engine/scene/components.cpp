@@ -1,12 +1,12 @@
 // Built-in components with behaviour: bindings, buttons, scroll views, sliders, sound sources.
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/store/log.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 // Screen files: JSON with comments into a built, checked, unwoken scene.
 
-#include "engine/loader.h"
+#include "engine/loader/loader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/components.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/scene/components.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 
 namespace eng {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "math.h"
+#include "engine/scene/math.h"
 
 namespace eng {
 

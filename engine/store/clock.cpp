@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "engine/store/clock.h"
 
 #include <charconv>
 #include <chrono>

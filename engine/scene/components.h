@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
-#include "scene.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 
 namespace eng {
 

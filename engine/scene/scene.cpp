@@ -1,16 +1,16 @@
 // Scene objects, components and scenes: the tree, placement, lookups and copies.
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "engine/components.h"
+#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/instance.h"
-#include "engine/log.h"
-#include "engine/registry.h"
+#include "engine/scene/instance.h"
+#include "engine/store/log.h"
+#include "engine/scene/registry.h"
 
 namespace eng {
 
