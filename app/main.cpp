@@ -13,9 +13,9 @@
 
 #include "engine/automation/driver.h"
 #include "engine/automation/world.h"
+#include "engine/scene/registry.h"
 #include "engine/store/clock.h"
 #include "engine/store/log.h"
-#include "engine/scene/registry.h"
 #include "game.h"
 #include "platform/session.h"
 #include "platform/window.h"
@@ -138,9 +138,13 @@ bool ParseFlags(int argc, char** argv, Flags* f, std::string* error, bool* exitN
 
 plat::GameHooks Hooks(const std::string& startScreen = "") {
   plat::GameHooks h;
-  h.firstScreen = [startScreen] { return startScreen.empty() ? modique::FirstScreen() : startScreen; };
+  h.firstScreen = [startScreen] {
+    return startScreen.empty() ? modique::FirstScreen() : startScreen;
+  };
   h.resetRunState = [] { modique::ResetRunState(); };
-  h.installGenerators = [](eng::ScreenLoader& l, const std::string& dir) { modique::InstallGenerators(l, dir); };
+  h.installGenerators = [](eng::ScreenLoader& l, const std::string& dir) {
+    modique::InstallGenerators(l, dir);
+  };
   return h;
 }
 
@@ -184,18 +188,22 @@ void RegisterWorld(plat::Session& session) {
     *out = a[0] == yes;
     return true;
   };
-  eng::RegisterWorldCommand("network", [&session, yesNo](eng::Engine*, const std::vector<std::string>& a) {
-    bool on;
-    if (!yesNo(a, "on", "off", &on)) return std::string("wrong words; usage: network on|off");
-    session.phone().SetNetwork(on);
-    return std::string();
-  });
-  eng::RegisterWorldCommand("permission", [&session, yesNo](eng::Engine*, const std::vector<std::string>& a) {
-    bool yes;
-    if (!yesNo(a, "yes", "no", &yes)) return std::string("wrong words; usage: permission yes|no");
-    session.phone().SetPermission(yes);
-    return std::string();
-  });
+  eng::RegisterWorldCommand("network",
+                            [&session, yesNo](eng::Engine*, const std::vector<std::string>& a) {
+                              bool on;
+                              if (!yesNo(a, "on", "off", &on))
+                                return std::string("wrong words; usage: network on|off");
+                              session.phone().SetNetwork(on);
+                              return std::string();
+                            });
+  eng::RegisterWorldCommand("permission",
+                            [&session, yesNo](eng::Engine*, const std::vector<std::string>& a) {
+                              bool yes;
+                              if (!yesNo(a, "yes", "no", &yes))
+                                return std::string("wrong words; usage: permission yes|no");
+                              session.phone().SetPermission(yes);
+                              return std::string();
+                            });
 }
 
 int RunScript(plat::Session& session, const std::string& script) {
@@ -260,7 +268,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     RegisterWorld(session);
-    status = flags.headless ? RunScript(session, flags.script) : plat::RunWindow(session, flags.window);
+    status =
+        flags.headless ? RunScript(session, flags.script) : plat::RunWindow(session, flags.window);
   }
   SDL_Quit();
   return status;

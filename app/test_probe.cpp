@@ -1,8 +1,8 @@
 #include "test_probe.h"
 
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace app {
 
@@ -38,7 +38,8 @@ class TestProbe : public eng::Component {
 
  private:
   void Show() {
-    if (auto* t = label ? label->GetComponent<eng::Text>() : nullptr) t->text = eng::Str("Taps: ", count);
+    if (auto* t = label ? label->GetComponent<eng::Text>() : nullptr)
+      t->text = eng::Str("Taps: ", count);
   }
 };
 

@@ -49,7 +49,8 @@ const eng::PixelImage& GameScreen() {
           if (bx < 0 || by < 0 || bx >= bg.width || by >= bg.height) continue;
           const uint8_t* src = &l.rgba[(static_cast<size_t>(y) * l.width + x) * 4];
           uint8_t* dst = &bg.rgba[(static_cast<size_t>(by) * bg.width + bx) * 4];
-          for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>((src[c] * src[3] + dst[c] * (255 - src[3])) / 255);
+          for (int c = 0; c < 3; ++c)
+            dst[c] = static_cast<uint8_t>((src[c] * src[3] + dst[c] * (255 - src[3])) / 255);
         }
     }
     return bg;
@@ -76,7 +77,8 @@ void BM_CaptureEncodeDefaultLevel(benchmark::State& state) {
   const eng::PixelImage& img = GameScreen();
   std::vector<uint8_t> rgb;
   rgb.reserve(img.rgba.size() / 4 * 3);
-  for (size_t i = 0; i < img.rgba.size(); i += 4) rgb.insert(rgb.end(), &img.rgba[i], &img.rgba[i] + 3);
+  for (size_t i = 0; i < img.rgba.size(); i += 4)
+    rgb.insert(rgb.end(), &img.rgba[i], &img.rgba[i] + 3);
   std::vector<uint8_t> png(img.rgba.size() + 4096);
   png_alloc_size_t size = 0;
   for (auto _ : state) {

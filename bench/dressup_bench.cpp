@@ -89,8 +89,8 @@ void BM_CatalogueGeneratorsOfOneScreen(benchmark::State& state) {
     for (const auto& c : cat->categories) {
       nlohmann::json out;
       modique::ExpandCatalogue(content, {{"category", c.id}}, &out, &error);
-      modique::ExpandCatalogue(content, {{"category", c.id}, {"field", "glows"}, {"path", "G"}}, &out,
-                               &error);
+      modique::ExpandCatalogue(content, {{"category", c.id}, {"field", "glows"}, {"path", "G"}},
+                               &out, &error);
       modique::ExpandCatalogue(content, {{"category", c.id}, {"field", "pictures"}}, &out, &error);
       benchmark::DoNotOptimize(out);
     }
@@ -115,11 +115,11 @@ void BM_FrameFullOutfitAndStickers(benchmark::State& state) {
     return;
   }
   d->MexiChange(4);
-  for (auto select : {&DressUp::ShoesChange, &DressUp::NecklaceChange, &DressUp::BracletChange,
-                      &DressUp::EaringChange, &DressUp::CrownChange, &DressUp::BagsChange,
-                      &DressUp::HairChange, &DressUp::GlovesChange, &DressUp::SkinToneChange,
-                      &DressUp::BlushChange, &DressUp::EyeChange, &DressUp::LipsStickChange,
-                      &DressUp::EyeLansFun})
+  for (auto select :
+       {&DressUp::ShoesChange, &DressUp::NecklaceChange, &DressUp::BracletChange,
+        &DressUp::EaringChange, &DressUp::CrownChange, &DressUp::BagsChange, &DressUp::HairChange,
+        &DressUp::GlovesChange, &DressUp::SkinToneChange, &DressUp::BlushChange,
+        &DressUp::EyeChange, &DressUp::LipsStickChange, &DressUp::EyeLansFun})
     (d->*select)(2);
   auto* mood = modique::EmojieHandler::instance.get();
   mood->boundsFromCenter = 3000;  // far apart, so none is removed by touching another

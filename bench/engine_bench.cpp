@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
 #include "engine/loader/loader.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 
 namespace {
@@ -23,26 +23,33 @@ std::string ThousandObjectScreen() {
   for (int i = 1; i <= 333; ++i) {
     std::string name = "Item" + std::to_string(i);
     glows.push_back("Canvas/Grid/" + name + "/Glow");
-    items.push_back({{"name", name},
-                     {"pos", {(i % 5) * 200 - 400, -(i / 5) * 200}},
-                     {"components",
-                      {{{"type", "Image"}, {"picture", "icons/" + std::to_string(i)}, {"size", {180, 180}}},
-                       {{"type", "Button"},
-                        {"onClick", {{{"target", "Canvas/Controller"}, {"call", "Animator.Play"}, {"arg", name}}}}}}},
-                     {"children",
-                      {{{"name", "Glow"}, {"active", false},
-                        {"components", {{{"type", "Image"}, {"picture", "ui/glow"}, {"color", "#ffffff80"}}}}},
-                       {{"name", "Lock"},
-                        {"components", {{{"type", "Image"}, {"picture", "ui/lock"}}, {{"type", "Text"}, {"text", "100"}}}}}}}});
-  }
-  nlohmann::json screen = {
-      {"objects",
-       {{{"name", "Canvas"},
+    items.push_back(
+        {{"name", name},
+         {"pos", {(i % 5) * 200 - 400, -(i / 5) * 200}},
+         {"components",
+          {{{"type", "Image"}, {"picture", "icons/" + std::to_string(i)}, {"size", {180, 180}}},
+           {{"type", "Button"},
+            {"onClick",
+             {{{"target", "Canvas/Controller"}, {"call", "Animator.Play"}, {"arg", name}}}}}}},
          {"children",
-          {{{"name", "Controller"},
-            {"components", {{{"type", "Animator"}, {"clips", nlohmann::json::array()}},
-                            {{"type", "Slider"}, {"fill", "Canvas/Grid/Item1"}}}}},
-           {{"name", "Grid"}, {"components", {{{"type", "Mask"}, {"size", {1000, 1400}}}}}, {"children", items}}}}}}}};
+          {{{"name", "Glow"},
+            {"active", false},
+            {"components", {{{"type", "Image"}, {"picture", "ui/glow"}, {"color", "#ffffff80"}}}}},
+           {{"name", "Lock"},
+            {"components",
+             {{{"type", "Image"}, {"picture", "ui/lock"}},
+              {{"type", "Text"}, {"text", "100"}}}}}}}});
+  }
+  nlohmann::json screen = {{"objects",
+                            {{{"name", "Canvas"},
+                              {"children",
+                               {{{"name", "Controller"},
+                                 {"components",
+                                  {{{"type", "Animator"}, {"clips", nlohmann::json::array()}},
+                                   {{"type", "Slider"}, {"fill", "Canvas/Grid/Item1"}}}}},
+                                {{"name", "Grid"},
+                                 {"components", {{{"type", "Mask"}, {"size", {1000, 1400}}}}},
+                                 {"children", items}}}}}}}};
   (void)glows;
   return screen.dump(2);
 }
@@ -101,7 +108,8 @@ namespace {
 // The same screen live in an engine: one frame's draw list and one tap's hit test, against a
 // bare walk over the same tree.
 struct LiveScreen {
-  LiveScreen() : engine(eng::EngineContext{}), loader("/nonexistent/screens", "/nonexistent/prefabs") {
+  LiveScreen()
+      : engine(eng::EngineContext{}), loader("/nonexistent/screens", "/nonexistent/prefabs") {
     eng::RegisterEngineTypes();
     engine.SetSceneFactory([this](eng::Engine& e, const std::string& name, std::string* err) {
       return loader.LoadFromText(e, name, Screen(), "screens/Bench.json", err);

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSprites = 500;
-const char* kPictures[] = {"ui/star", "ui/coin", "ui/gem", "icons/dress/1", "icons/dress/2", "ui/button"};
+const char* kPictures[] = {"ui/star",       "ui/coin",       "ui/gem",
+                           "icons/dress/1", "icons/dress/2", "ui/button"};
 
 struct Sprite {
   std::string picture;
@@ -33,7 +34,8 @@ std::vector<Sprite> Layout() {
   std::vector<Sprite> s;
   s.push_back({"bag/1", 540, 960, 1080, 1920});
   for (int i = 1; i < kSprites; ++i)
-    s.push_back({kPictures[i % 6], float(60 + (i * 97) % 960), float(60 + (i * 173) % 1800), 120, 120});
+    s.push_back(
+        {kPictures[i % 6], float(60 + (i * 97) % 960), float(60 + (i * 173) % 1800), 120, 120});
   return s;
 }
 
@@ -49,9 +51,10 @@ std::string BenchContent() {
   fs::create_symlink(fs::path(MODIQUE_CONTENT_DIR) / "fonts", d / "fonts");
   nlohmann::json objects = nlohmann::json::array();
   for (const Sprite& s : Layout())
-    objects.push_back({{"name", "S"},
-                       {"pos", {s.x - 540, 960 - s.y}},
-                       {"components", {{{"type", "Image"}, {"picture", s.picture}, {"size", {s.w, s.h}}}}}});
+    objects.push_back(
+        {{"name", "S"},
+         {"pos", {s.x - 540, 960 - s.y}},
+         {"components", {{{"type", "Image"}, {"picture", s.picture}, {"size", {s.w, s.h}}}}}});
   std::ofstream(d / "screens/Bench500.json") << nlohmann::json{{"objects", objects}}.dump();
   dir = d.string();
   return dir;
@@ -75,7 +78,8 @@ std::unique_ptr<plat::Session> OpenSession(const std::string& dataDir) {
 
 // Frames of the 500-sprite screen: update and draw list, and the pixels when `draw`.
 void RunHeadless500(benchmark::State& state, const std::string& tag, bool draw) {
-  fs::path data = fs::temp_directory_path() / ("modique-bench-" + tag + "-" + std::to_string(getpid()));
+  fs::path data =
+      fs::temp_directory_path() / ("modique-bench-" + tag + "-" + std::to_string(getpid()));
   fs::remove_all(data);
   auto session = OpenSession(data.string());
   if (!session) {
@@ -87,8 +91,10 @@ void RunHeadless500(benchmark::State& state, const std::string& tag, bool draw) 
     session->Frame(1.0 / 60);
     items.clear();
     session->BuildDrawList(&items);
-    if (draw) session->canvas().Draw(items);
-    else benchmark::DoNotOptimize(items.data());
+    if (draw)
+      session->canvas().Draw(items);
+    else
+      benchmark::DoNotOptimize(items.data());
   }
   state.counters["items"] = static_cast<double>(items.size());
   session.reset();
@@ -110,7 +116,8 @@ void BM_BareSoftwareLoop500(benchmark::State& state) {
   std::vector<Sprite> sprites = Layout();
   for (const Sprite& s : sprites)
     if (!tex.count(s.picture)) {
-      SDL_Texture* t = IMG_LoadTexture(r, (std::string(MODIQUE_CONTENT_DIR) + "/pictures/" + s.picture + ".png").c_str());
+      SDL_Texture* t = IMG_LoadTexture(
+          r, (std::string(MODIQUE_CONTENT_DIR) + "/pictures/" + s.picture + ".png").c_str());
       if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -165,11 +172,12 @@ void BM_WindowCaptureVsCanvas500(benchmark::State& state) {
     state.SkipWithError(("no display: " + why).c_str());
     return;
   }
-  SDL_Window* win = SDL_CreateWindow("Modique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     270, 480, SDL_WINDOW_HIDDEN);
+  SDL_Window* win = SDL_CreateWindow("Modique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 270,
+                                     480, SDL_WINDOW_HIDDEN);
   SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (win && !ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  fs::path data = fs::temp_directory_path() / ("modique-bench-wcapture-" + std::to_string(getpid()));
+  fs::path data =
+      fs::temp_directory_path() / ("modique-bench-wcapture-" + std::to_string(getpid()));
   fs::remove_all(data);
   auto session = ren ? OpenSession(data.string()) : nullptr;
   if (!session) {
@@ -191,7 +199,8 @@ void BM_WindowCaptureVsCanvas500(benchmark::State& state) {
       targetMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
       canvasMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["target_ms"] = targetMs / n;
     state.counters["canvas_ms"] = canvasMs / n;
     state.counters["target_over_canvas"] = canvasMs > 0 ? targetMs / canvasMs : 0;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/clock.h"
 #include "engine/engine.h"
 #include "engine/internal.h"
+#include "engine/store/clock.h"
 #include "engine/store/random.h"
 
 namespace {

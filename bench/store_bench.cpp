@@ -38,11 +38,14 @@ class Bare {
  public:
   Bare(const std::string& dir, bool autoCheckpoint) {
     sqlite3_open((dir + "/bare.db").c_str(), &db_);
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    sqlite3_exec(db_,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                  "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     if (!autoCheckpoint) sqlite3_wal_autocheckpoint(db_, 0);
-    sqlite3_prepare_v2(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    sqlite3_prepare_v2(db_,
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+                       "value = excluded.value",
                        -1, &upsert_, nullptr);
     sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &select_, nullptr);
   }
@@ -63,7 +66,9 @@ class Bare {
     sqlite3_reset(select_);
     return v;
   }
-  void Checkpoint() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
+  void Checkpoint() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
 
  private:
   sqlite3* db_ = nullptr;

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "engine/scene/instance.h"
 #include "engine/internal.h"
+#include "engine/scene/instance.h"
 #include "engine/store/log.h"
 
 namespace eng {
@@ -21,7 +21,7 @@ void ForEachObjectRef(Component& c, const std::function<void(SceneObject*&)>& fn
 namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long stall must not freeze the game catching up
-constexpr float kScrollSlop = 12;           // pixels before a press on a list becomes a drag
+constexpr float kScrollSlop = 12;          // pixels before a press on a list becomes a drag
 
 // Engines inside a frame or a screen switch, where freeing the screen would pull the floor
 // from under the running callback.
@@ -79,7 +79,7 @@ T* Enabled(const SceneObject* o) {
 
 struct Shape {
   enum Kind { None, Box, Polygon } kind = None;
-  Vec2 size, offset;                  // Box, local units
+  Vec2 size, offset;                          // Box, local units
   const std::vector<Vec2>* points = nullptr;  // Polygon, local units
 };
 
@@ -143,7 +143,9 @@ std::vector<Vec2> WorldOutline(const SceneObject* o, const Shape& s) {
   return out;
 }
 
-float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(Vec2 a, Vec2 b, Vec2 c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
@@ -172,9 +174,12 @@ bool OutlinesOverlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
 // A clipping rectangle on screen (Mask or ScrollView), ignoring rotation.
 bool ClipRect(const SceneObject* o, Vec2* center, Vec2* size) {
   Vec2 local;
-  if (auto* m = Enabled<Mask>(o)) local = m->size;
-  else if (auto* v = Enabled<ScrollView>(o)) local = v->size;
-  else return false;
+  if (auto* m = Enabled<Mask>(o))
+    local = m->size;
+  else if (auto* v = Enabled<ScrollView>(o))
+    local = v->size;
+  else
+    return false;
   Vec3 s = o->LossyScale();
   *center = Engine::WorldToScreen(o->Position());
   *size = {std::abs(local.x * s.x), std::abs(local.y * s.y)};
@@ -380,7 +385,8 @@ void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
   if (Busy().count(this)) {
-    LogLine("screen \"", name, "\" requested from inside a frame: switched at the end of the frame");
+    LogLine("screen \"", name,
+            "\" requested from inside a frame: switched at the end of the frame");
     pendingScene_ = name;
     return true;
   }
@@ -547,7 +553,8 @@ void Engine::Frame(double realDt) {
     std::vector<SceneObject*> objs;
     if (active_)
       for (size_t i = 0; i < active_->roots_.size(); ++i) CollectShown(*active_->roots_[i], &objs);
-    for (size_t i = 0; i < persistent_->roots_.size(); ++i) CollectShown(*persistent_->roots_[i], &objs);
+    for (size_t i = 0; i < persistent_->roots_.size(); ++i)
+      CollectShown(*persistent_->roots_[i], &objs);
     for (auto* o : objs)
       for (auto& c : o->components_) out->push_back(c.get());
   };
@@ -557,8 +564,10 @@ void Engine::Frame(double realDt) {
     if (!c->awoken_ || o->destroyPending_ || !o->IsShown() || !IsLive(o->scene_)) return false;
     if (c->enabled != c->enabledCalled_) {
       c->enabledCalled_ = c->enabled;
-      if (c->enabled) Guard(c, "OnEnable", [c] { c->OnEnable(); });
-      else Guard(c, "OnDisable", [c] { c->OnDisable(); });
+      if (c->enabled)
+        Guard(c, "OnEnable", [c] { c->OnEnable(); });
+      else
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (!c->enabled) return false;
     if (!c->started_) {
@@ -609,7 +618,8 @@ void Engine::StepPhysics() {
   std::vector<SceneObject*> objs;
   if (active_)
     for (size_t i = 0; i < active_->roots_.size(); ++i) CollectShown(*active_->roots_[i], &objs);
-  for (size_t i = 0; i < persistent_->roots_.size(); ++i) CollectShown(*persistent_->roots_[i], &objs);
+  for (size_t i = 0; i < persistent_->roots_.size(); ++i)
+    CollectShown(*persistent_->roots_[i], &objs);
   std::vector<Body> bodies;
   for (auto* o : objs) {
     if (o->destroyPending_) continue;
@@ -644,9 +654,12 @@ void Engine::StepPhysics() {
       if (auto* h = dynamic_cast<TriggerHandler*>(c.get()); h && h->enabled) hs.push_back(h);
     for (auto* h : hs)
       Guard(h, "trigger", [&] {
-        if (k == Enter) h->OnTriggerEnter(other);
-        else if (k == Stay) h->OnTriggerStay(other);
-        else h->OnTriggerExit(other);
+        if (k == Enter)
+          h->OnTriggerEnter(other);
+        else if (k == Stay)
+          h->OnTriggerStay(other);
+        else
+          h->OnTriggerExit(other);
       });
   };
   for (auto& [k, a, b] : calls) {
@@ -668,7 +681,8 @@ void Engine::FocusChanged(bool hasFocus) {
     for (auto& c : o.components_)
       if (c->awoken_ && !o.destroyPending_) comps.push_back(c.get());
   });
-  for (auto* c : comps) Guard(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
+  for (auto* c : comps)
+    Guard(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::HandlePointer(const PointerEvent& e) {
@@ -699,7 +713,8 @@ void Engine::HandlePointer(const PointerEvent& e) {
           if (v && v->scrollEnabled && v->content) dragScroll_ = o;
         }
       }
-      for (auto* h : handlers(pressHandler_)) Guard(h, "OnPointerDown", [&] { h->OnPointerDown(world); });
+      for (auto* h : handlers(pressHandler_))
+        Guard(h, "OnPointerDown", [&] { h->OnPointerDown(world); });
       break;
     }
     case PointerEvent::Move: {
@@ -841,7 +856,8 @@ void Engine::BuildDrawList(std::vector<DrawItem>* out) const {
       if (Enabled<Mask>(p) || Enabled<ScrollView>(p)) chain.push_back(p);
     std::reverse(chain.begin(), chain.end());
     size_t common = 0;
-    while (common < clips.size() && common < chain.size() && clips[common] == chain[common]) ++common;
+    while (common < clips.size() && common < chain.size() && clips[common] == chain[common])
+      ++common;
     while (clips.size() > common) {
       DrawItem pop;
       pop.kind = DrawItem::PopClip;
@@ -876,7 +892,8 @@ void Engine::BuildDrawList(std::vector<DrawItem>* out) const {
       if (!c->enabled) continue;
       if (auto* img = dynamic_cast<const Image*>(c.get())) {
         std::string picture = img->picture.path;
-        if (o == held && !heldButton->pressedPicture.empty()) picture = heldButton->pressedPicture.path;
+        if (o == held && !heldButton->pressedPicture.empty())
+          picture = heldButton->pressedPicture.path;
         // A 2D sprite without a picture shows nothing; an interface image shows a plain colour.
         if ((picture.empty() && img->sprite) || img->color.a <= 0) continue;
         DrawItem d;

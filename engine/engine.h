@@ -14,14 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/store/clock.h"
 #include "engine/scene/components.h"
 #include "engine/scene/math.h"
-#include "engine/store/random.h"
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "engine/store/clock.h"
+#include "engine/store/random.h"
 #include "engine/store/store.h"
+#include "engine/time/routine.h"
 #include "engine/time/tween.h"
 
 namespace eng {
@@ -30,9 +30,9 @@ constexpr float kReferenceWidth = 1080;
 constexpr float kReferenceHeight = 1920;
 
 struct Time {
-  double time = 0;               // game seconds (scaled)
-  double deltaTime = 0;          // this frame, scaled
-  double unscaledTime = 0;       // real seconds since start
+  double time = 0;          // game seconds (scaled)
+  double deltaTime = 0;     // this frame, scaled
+  double unscaledTime = 0;  // real seconds since start
   double unscaledDeltaTime = 0;
   double fixedDeltaTime = 0.02;  // 50 physics steps a second
   double timeScale = 1;          // 0 stops game time
@@ -42,8 +42,8 @@ struct Time {
 // What the input system saw this frame.
 struct Input {
   bool pointerHeld = false;
-  Vec2 pointerScreen;             // reference pixels, origin top left
-  std::set<std::string> keysDown; // pressed this frame: "Back", "Space", "A", ...
+  Vec2 pointerScreen;              // reference pixels, origin top left
+  std::set<std::string> keysDown;  // pressed this frame: "Back", "Space", "A", ...
   bool GetKeyDown(const std::string& k) const { return keysDown.count(k) > 0; }
   bool cursorVisible = true;
 };
@@ -52,9 +52,9 @@ struct Input {
 struct DrawItem {
   enum Kind { Sprite, Label, PushClip, PopClip } kind = Sprite;
   const SceneObject* object = nullptr;
-  Vec2 center;          // screen point
-  Vec2 size;            // after scaling
-  float rotation = 0;   // degrees, counter-clockwise on screen
+  Vec2 center;         // screen point
+  Vec2 size;           // after scaling
+  float rotation = 0;  // degrees, counter-clockwise on screen
   Color color;
   std::string picture;
   ImageType imageType = ImageType::Simple;
@@ -71,8 +71,8 @@ struct DrawItem {
 };
 
 // Builds screens by name (the content loader, or a test's own builder).
-using SceneFactory =
-    std::function<std::unique_ptr<Scene>(Engine& engine, const std::string& name, std::string* error)>;
+using SceneFactory = std::function<std::unique_ptr<Scene>(Engine& engine, const std::string& name,
+                                                          std::string* error)>;
 
 struct EngineContext {
   SettingsStore* store = nullptr;
@@ -236,7 +236,7 @@ class Engine {
   // OnDisable on every object, then OnDestroy on every object, as one tree going away.
   void EndComponents(const std::vector<SceneObject*>& objs);
   void ForgetObjects(const std::set<const SceneObject*>& gone);
-  void ObjectGone(SceneObject* o);  // routines, tweens, input state, overlaps
+  void ObjectGone(SceneObject* o);   // routines, tweens, input state, overlaps
   void ComponentGone(Component* c);  // routines and instance slots
   void ActivateScene(std::unique_ptr<Scene> scene);
   void HandlePointer(const PointerEvent& e);

@@ -41,13 +41,17 @@ Mix_Chunk* MixerAudio::Chunk(const std::string& path) {
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* c = nullptr;
   std::string file = res_.SoundFile(path);
-  if (file.empty()) eng::LogLine("sound missing: ", path);
-  else if (!(c = Mix_LoadWAV(file.c_str()))) eng::LogLine("sound unreadable: ", file, " (", Mix_GetError(), ")");
+  if (file.empty())
+    eng::LogLine("sound missing: ", path);
+  else if (!(c = Mix_LoadWAV(file.c_str())))
+    eng::LogLine("sound unreadable: ", file, " (", Mix_GetError(), ")");
   chunks_[path] = c;
   return c;
 }
 
-static int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+static int MixVolume(float v) {
+  return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 int MixerAudio::Play(const eng::Sound& s, float volume, bool loop) {
   if (s.empty() || volume_ <= 0) return -1;

@@ -21,8 +21,8 @@ bool ReadJson(const std::string& file, nlohmann::json* out, std::string* error) 
 }
 }  // namespace
 
-bool LoadConfig(const std::string& contentDir, const std::string& overrideFile,
-                nlohmann::json* out, std::string* error) {
+bool LoadConfig(const std::string& contentDir, const std::string& overrideFile, nlohmann::json* out,
+                std::string* error) {
   *out = nlohmann::json::object();
   std::vector<std::string> files;
   std::error_code ec;

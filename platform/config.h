@@ -9,7 +9,7 @@
 namespace plat {
 
 // False with *error naming the file when one cannot be read or parsed.
-bool LoadConfig(const std::string& contentDir, const std::string& overrideFile,
-                nlohmann::json* out, std::string* error);
+bool LoadConfig(const std::string& contentDir, const std::string& overrideFile, nlohmann::json* out,
+                std::string* error);
 
 }  // namespace plat

@@ -68,7 +68,8 @@ int TcpPingMs(const std::string& host, int timeoutMs) {
     }
     if (rc == 0)
       best = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::steady_clock::now() - t0).count());
+                                  std::chrono::steady_clock::now() - t0)
+                                  .count());
     close(fd);
   }
   freeaddrinfo(res);
@@ -105,7 +106,8 @@ std::string UserPicturesDir() {
 }
 
 DesktopPhone::DesktopPhone(PhoneOptions options)
-    : opt_(std::move(options)), toastText_(std::make_unique<eng::Text>()),
+    : opt_(std::move(options)),
+      toastText_(std::make_unique<eng::Text>()),
       http_(std::make_unique<HttpClient>(opt_.http)) {
   toastText_->fontSize = 40;
   toastText_->color = {1, 1, 1, 1};
@@ -130,7 +132,8 @@ void DesktopPhone::Post(std::function<void()> fn) { box_->Post(std::move(fn)); }
 int64_t DesktopPhone::NowMs() const {
   if (opt_.clock) return opt_.clock->NowUnixMs();
   return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch()).count();
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 bool DesktopPhone::Spawn(const std::vector<std::string>& argv) {
@@ -310,7 +313,8 @@ void DesktopPhone::SaveNotifications() {
     arr.push_back({{"id", n.id}, {"title", n.title}, {"body", n.body}, {"due", n.dueUnixMs}});
   std::string s = nlohmann::json{{"pending", arr}}.dump(1);
   std::string err;
-  if (!WriteFileAtomic(opt_.dataDir + "/notifications.json", std::vector<uint8_t>(s.begin(), s.end()), &err))
+  if (!WriteFileAtomic(opt_.dataDir + "/notifications.json",
+                       std::vector<uint8_t>(s.begin(), s.end()), &err))
     eng::LogLine("notifications: ", err);
 }
 
@@ -319,7 +323,8 @@ void DesktopPhone::ScheduleNotification(int id, const std::string& title, const 
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
                                 [id](const Notification& n) { return n.id == id; }),
                  pending_.end());
-  Notification n{id, title, body, NowMs() + static_cast<int64_t>(std::max(0.0, delaySeconds) * 1000)};
+  Notification n{id, title, body,
+                 NowMs() + static_cast<int64_t>(std::max(0.0, delaySeconds) * 1000)};
   pending_.push_back(n);
   SaveNotifications();
   eng::LogLine("notification scheduled: ", title, " in ", static_cast<int64_t>(delaySeconds), " s");
@@ -333,8 +338,9 @@ void DesktopPhone::CancelAllNotifications() {
 bool DesktopPhone::OpenUrl(const std::string& url) {
   bool allowed = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ||
                  url.rfind("market://", 0) == 0;
-  allowed = allowed && std::none_of(url.begin(), url.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  allowed = allowed && std::none_of(url.begin(), url.end(), [](char c) {
+              return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+            });
   if (!allowed) {
     eng::LogLine("open url refused: ", url);
     return false;
@@ -371,7 +377,8 @@ void DesktopPhone::Ping(const std::string& host, std::function<void(int ms)> don
   }).detach();
 }
 
-void DesktopPhone::HttpGet(const std::string& url, std::function<void(const eng::HttpResult&)> done) {
+void DesktopPhone::HttpGet(const std::string& url,
+                           std::function<void(const eng::HttpResult&)> done) {
   if (opt_.headless && !network_) {
     eng::HttpResult r;
     r.error = "network unreachable";
@@ -400,8 +407,10 @@ bool DesktopPhone::RemoteBool(const std::string& key, bool def) {
 
 void DesktopPhone::SetSleepPrevention(bool on) {
   if (opt_.headless) return;
-  if (on) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 void DesktopPhone::Quit() {

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/services.h"
 #include "platform/http_client.h"
 
@@ -24,7 +24,7 @@ struct PhoneOptions {
   bool headless = false;
   std::string dataDir;
   nlohmann::json config = nlohmann::json::object();
-  const eng::Clock* clock = nullptr;   // for notification due times
+  const eng::Clock* clock = nullptr;  // for notification due times
   HttpOptions http;
 };
 

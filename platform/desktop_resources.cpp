@@ -77,6 +77,8 @@ std::string DesktopResources::SoundFile(const std::string& path) const {
   return {};
 }
 
-bool DesktopResources::SoundExists(const std::string& path) const { return !SoundFile(path).empty(); }
+bool DesktopResources::SoundExists(const std::string& path) const {
+  return !SoundFile(path).empty();
+}
 
 }  // namespace plat

@@ -25,7 +25,9 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-SDL_Color ToSdl(const eng::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const eng::Color& c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 void Tint(SDL_Texture* t, const eng::Color& c) {
   SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -44,11 +46,17 @@ struct Piece {
   SDL_Rect src;
 };
 
-void DrawPiece(SDL_Renderer* r, SDL_Texture* tex, const Piece& p, eng::Vec2 center,
-               float angle, bool flipX, bool flipY, const Viewport& vp) {
+void DrawPiece(SDL_Renderer* r, SDL_Texture* tex, const Piece& p, eng::Vec2 center, float angle,
+               bool flipX, bool flipY, const Viewport& vp) {
   float x0 = p.x0, x1 = p.x1, y0 = p.y0, y1 = p.y1;
-  if (flipX) { x0 = -p.x1; x1 = -p.x0; }
-  if (flipY) { y0 = -p.y1; y1 = -p.y0; }
+  if (flipX) {
+    x0 = -p.x1;
+    x1 = -p.x0;
+  }
+  if (flipY) {
+    y0 = -p.y1;
+    y1 = -p.y0;
+  }
   if (x1 - x0 <= 0 || y1 - y0 <= 0 || p.src.w <= 0 || p.src.h <= 0) return;
   SDL_FRect dst{(center.x + x0) * vp.scale + vp.offsetX, (center.y + y0) * vp.scale + vp.offsetY,
                 (x1 - x0) * vp.scale, (y1 - y0) * vp.scale};
@@ -141,9 +149,10 @@ SDL_Texture* DrawRenderer::Picture(const std::string& path) {
 
 SDL_Texture* DrawRenderer::FileTexture(const std::string& file) {
   struct stat st {};
-  long long stamp = stat(file.c_str(), &st) == 0
-                        ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec
-                        : -1;
+  long long stamp =
+      stat(file.c_str(), &st) == 0
+          ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec
+          : -1;
   FilePicture& entry = files_[file];
   if (entry.stamp == stamp) return entry.texture;
   if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -163,7 +172,8 @@ void DrawRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& vp,
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
-  SDL_Rect screen{static_cast<int>(std::lround(vp.offsetX)), static_cast<int>(std::lround(vp.offsetY)),
+  SDL_Rect screen{static_cast<int>(std::lround(vp.offsetX)),
+                  static_cast<int>(std::lround(vp.offsetY)),
                   static_cast<int>(std::lround(eng::kReferenceWidth * vp.scale)),
                   static_cast<int>(std::lround(eng::kReferenceHeight * vp.scale))};
   if (background.r || background.g || background.b) {
@@ -176,10 +186,18 @@ void DrawRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& vp,
   SDL_RenderSetClipRect(r_, &screen);
   for (const DrawItem& it : items) {
     switch (it.kind) {
-      case DrawItem::Sprite: DrawSprite(it, vp); break;
-      case DrawItem::Label: DrawLabel(it, vp); break;
-      case DrawItem::PushClip: PushClip(it, vp); break;
-      case DrawItem::PopClip: PopClip(); break;
+      case DrawItem::Sprite:
+        DrawSprite(it, vp);
+        break;
+      case DrawItem::Label:
+        DrawLabel(it, vp);
+        break;
+      case DrawItem::PushClip:
+        PushClip(it, vp);
+        break;
+      case DrawItem::PopClip:
+        PopClip();
+        break;
     }
   }
   SDL_RenderSetClipRect(r_, nullptr);
@@ -234,7 +252,10 @@ void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
     const float dy[4] = {-hh, -hh + dby, hh - dby, hh};
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col) {
-        Piece p{dx[col], dy[row], dx[col + 1], dy[row + 1],
+        Piece p{dx[col],
+                dy[row],
+                dx[col + 1],
+                dy[row + 1],
                 {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}};
         DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp);
       }
@@ -268,7 +289,8 @@ void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
       for (int i = 0; i <= steps; ++i) angles.push_back(sweep * i / steps);
       const float c0 = std::atan2(hw, hh) * 180.f / float(M_PI);  // top-right corner
       for (float corner : {c0, 180.f - c0, 180.f + c0, 360.f - c0}) {
-        float rel = std::fmod(it.fillClockwise ? corner - start + 720.f : start - corner + 720.f, 360.f);
+        float rel =
+            std::fmod(it.fillClockwise ? corner - start + 720.f : start - corner + 720.f, 360.f);
         if (rel > 0 && rel < sweep) angles.push_back(rel);
       }
       std::sort(angles.begin(), angles.end());
@@ -355,8 +377,9 @@ const DrawRenderer::TextTexture* DrawRenderer::RenderText(const TextKey& key) {
   TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                 : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                            : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                  static_cast<Uint32>(std::max(0, key.wrapWidth)));
+  SDL_Surface* s =
+      TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                     static_cast<Uint32>(std::max(0, key.wrapWidth)));
   if (!s) return nullptr;
   TextTexture t;
   t.tex = SDL_CreateTextureFromSurface(r_, s);
@@ -388,9 +411,12 @@ void DrawRenderer::DrawLabel(const DrawItem& it, const Viewport& vp) {
   int px = std::max(1, static_cast<int>(std::lround(t->fontSize * k)));
   float boxW = std::fabs(it.size.x) > 0 ? std::fabs(it.size.x) : t->size.x * it.textScale;
   float boxH = std::fabs(it.size.y) > 0 ? std::fabs(it.size.y) : t->size.y * it.textScale;
-  TextKey key{t->bold ? std::string("bold") : t->font, t->text, px,
+  TextKey key{t->bold ? std::string("bold") : t->font,
+              t->text,
+              px,
               t->wrap ? static_cast<int>(std::lround(boxW * vp.scale)) : 0,
-              static_cast<int>(t->align), 0};
+              static_cast<int>(t->align),
+              0};
   const TextTexture* main = RenderText(key);
   if (!main) return;
   const int col = key.align % 3, row = key.align / 3;

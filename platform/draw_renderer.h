@@ -71,7 +71,7 @@ class DrawRenderer {
   };
   std::unordered_map<std::string, FilePicture> files_;
   SDL_Texture* FileTexture(const std::string& file);
-  std::map<std::string, TTF_Font*> fonts_;                  // "name|px|outline"
+  std::map<std::string, TTF_Font*> fonts_;  // "name|px|outline"
   std::map<TextKey, TextTexture> texts_;
   SDL_Texture* white_ = nullptr;
   SDL_Texture* pill_ = nullptr;

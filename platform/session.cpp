@@ -13,7 +13,8 @@ namespace plat {
 namespace {
 int64_t SteadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch()).count();
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 }  // namespace
 
@@ -38,7 +39,8 @@ bool Session::OpenStore(std::string* error) {
   std::string why;
   store_ = eng::SettingsStore::Open(options_.dataDir, &why);
   if (!store_) {
-    *error = why.empty() ? "the settings store in " + options_.dataDir + " could not be opened" : why;
+    *error =
+        why.empty() ? "the settings store in " + options_.dataDir + " could not be opened" : why;
     return false;
   }
   return true;
@@ -74,7 +76,8 @@ bool Session::Open(std::string* error) {
     realClock_ = std::make_unique<eng::SystemClock>();
     clock_ = realClock_.get();
   }
-  random_ = std::make_unique<eng::Random>(options_.seed ? *options_.seed : static_cast<uint64_t>(now));
+  random_ =
+      std::make_unique<eng::Random>(options_.seed ? *options_.seed : static_cast<uint64_t>(now));
 
   resources_ = std::make_unique<DesktopResources>(options_.contentDir);
   if (!options_.headless && options_.sound) audio_ = MixerAudio::Open(*resources_);

@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/driver.h"
-#include "engine/store/clock.h"
 #include "engine/engine.h"
 #include "engine/loader/loader.h"
+#include "engine/store/clock.h"
 #include "engine/store/random.h"
 #include "engine/store/store.h"
 #include "platform/audio.h"
@@ -34,11 +34,11 @@ struct SessionOptions {
   bool headless = true;
   std::string dataDir;
   std::string contentDir;
-  std::string configFile;           // --config
-  std::optional<uint64_t> seed;     // default: from the clock
+  std::string configFile;                   // --config
+  std::optional<uint64_t> seed;             // default: from the clock
   std::optional<eng::DateTime> clockStart;  // local time
-  bool inMemoryStore = false;       // --check-content touches no data folder
-  bool sound = false;               // window mode opens a sound device
+  bool inMemoryStore = false;               // --check-content touches no data folder
+  bool sound = false;                       // window mode opens a sound device
 };
 
 // The wall clock of a window run started with --clock: starts there and runs in real time.

@@ -70,7 +70,8 @@ bool WindowCapture::DrawToTarget(const std::vector<eng::DrawItem>& items, eng::P
   out->width = w;
   out->height = h;
   out->rgba.assign(size_t(w) * h * 4, 0);
-  const int read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(), w * 4);
+  const int read =
+      SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(), w * 4);
   if (read != 0) *why = std::string("reading the render target: ") + SDL_GetError();
   // The window's frame goes on drawing where it was, whatever happened above.
   if (SDL_SetRenderTarget(r_, previous) != 0 && read == 0) {
@@ -105,15 +106,16 @@ int RunWindow(Session& session, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_Window* win = SDL_CreateWindow("Modique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* win =
+      SDL_CreateWindow("Modique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win) {
     std::cerr << "modique: cannot open a window: " << SDL_GetError() << "\n";
     return 2;
   }
   SDL_SetWindowMinimumSize(win, 180, 320);
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* ren =
+      SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!ren) {
     eng::LogLine("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
     ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
@@ -154,7 +156,9 @@ int RunWindow(Session& session, const WindowOptions& options) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-          case SDL_QUIT: running = false; break;
+          case SDL_QUIT:
+            running = false;
+            break;
           case SDL_MOUSEBUTTONDOWN:
             if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && e)
               e->PointerDown(WindowToReference(ev.button.x, ev.button.y, ratio, vp));
@@ -203,7 +207,8 @@ int RunWindow(Session& session, const WindowOptions& options) {
           case SDL_APP_DIDENTERFOREGROUND:
             if (e) e->FocusChanged(true);
             break;
-          default: break;
+          default:
+            break;
         }
       }
       // A close still runs this last frame, so input that came just before it is not lost.

@@ -39,7 +39,8 @@ class WindowCapture final : public eng::Screen {
   bool onRenderer() const { return !fellBack_; }
 
  private:
-  bool DrawToTarget(const std::vector<eng::DrawItem>& items, eng::PixelImage* out, std::string* why);
+  bool DrawToTarget(const std::vector<eng::DrawItem>& items, eng::PixelImage* out,
+                    std::string* why);
   SDL_Renderer* r_;
   DrawRenderer& draw_;
   Canvas& fallback_;

@@ -1,19 +1,19 @@
 #include "engine/automation/driver.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <limits>
 #include <ostream>
-#include <cctype>
 #include <sstream>
 
 #include "engine/automation/world.h"
-#include "engine/store/clock.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/store/clock.h"
+#include "engine/store/log.h"
 #include "engine/store/store.h"
 
 namespace eng {
@@ -95,7 +95,8 @@ std::string Lower(std::string s) {
 // "(1, 2)", "1,2", "[1 2 3]": the numbers of a vector or colour as a script may write them.
 bool ParseNumbers(std::string s, std::vector<double>* out) {
   out->clear();
-  if (s.size() >= 2 && ((s.front() == '(' && s.back() == ')') || (s.front() == '[' && s.back() == ']')))
+  if (s.size() >= 2 &&
+      ((s.front() == '(' && s.back() == ')') || (s.front() == '[' && s.back() == ']')))
     s = s.substr(1, s.size() - 2);
   for (char& c : s)
     if (c == ',') c = ' ';
@@ -164,8 +165,8 @@ bool Matches(const FieldValue& v, const std::string& want, const FieldInfo* fi) 
         if (std::fabs(have[k] - wanted[k]) > 1.5 / 255) return false;
       return true;
     }
-    if (!s->empty() && s->front() == '(' && ParseNumbers(*s, &have) && ParseNumbers(want, &wanted) &&
-        have.size() == wanted.size()) {
+    if (!s->empty() && s->front() == '(' && ParseNumbers(*s, &have) &&
+        ParseNumbers(want, &wanted) && have.size() == wanted.size()) {
       for (size_t k = 0; k < have.size(); ++k)
         if (!Near(have[k], wanted[k], 1e-4)) return false;
       return true;
@@ -181,12 +182,15 @@ bool Matches(const FieldValue& v, const std::string& want, const FieldInfo* fi) 
 }
 
 // Every object at a path of names below `level`; siblings may share a name, so all branches count.
-void ObjectsAtPath(const std::vector<std::unique_ptr<SceneObject>>& level, const std::vector<std::string>& parts,
-                   size_t i, std::vector<SceneObject*>* out) {
+void ObjectsAtPath(const std::vector<std::unique_ptr<SceneObject>>& level,
+                   const std::vector<std::string>& parts, size_t i,
+                   std::vector<SceneObject*>* out) {
   for (auto& o : level) {
     if (o->destroyPending() || o->name != parts[i]) continue;
-    if (i + 1 == parts.size()) out->push_back(o.get());
-    else ObjectsAtPath(o->children(), parts, i + 1, out);
+    if (i + 1 == parts.size())
+      out->push_back(o.get());
+    else
+      ObjectsAtPath(o->children(), parts, i + 1, out);
   }
 }
 
@@ -218,8 +222,12 @@ T* OwnOrOnlyBelow(SceneObject* o, size_t* below) {
 
 bool IsArrayKind(FieldKind k) {
   switch (k) {
-    case FieldKind::ObjectArray: case FieldKind::PictureArray: case FieldKind::SoundArray:
-    case FieldKind::IntArray: case FieldKind::FloatArray: case FieldKind::TextArray:
+    case FieldKind::ObjectArray:
+    case FieldKind::PictureArray:
+    case FieldKind::SoundArray:
+    case FieldKind::IntArray:
+    case FieldKind::FloatArray:
+    case FieldKind::TextArray:
       return true;
     default:
       return false;
@@ -353,7 +361,8 @@ ScriptDriver::ScriptDriver(GameHost& host, std::ostream& out, std::ostream& err)
 
 ScriptDriver::~ScriptDriver() { Log::RemoveObserver(logObserver_); }
 
-bool ScriptDriver::Split(const std::string& line, std::vector<std::string>* words, std::string* error) {
+bool ScriptDriver::Split(const std::string& line, std::vector<std::string>* words,
+                         std::string* error) {
   words->clear();
   size_t i = 0, n = line.size();
   while (i < n) {
@@ -405,8 +414,10 @@ int ScriptDriver::Run(std::istream& in, bool interactive) {
   while (!ended && std::getline(in, raw)) {
     ++lineNo;
     std::string line = raw;
-    if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a UTF-8 mark from an editor
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+      line.erase(0, 3);  // a UTF-8 mark from an editor
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.pop_back();
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     line = line.substr(start);
@@ -433,8 +444,10 @@ int ScriptDriver::Run(std::istream& in, bool interactive) {
         if (interactive_) out_ << "ok\n";
         break;
       case Outcome::Value:
-        if (interactive_) out_ << (o.text.empty() ? "ok" : "ok " + o.text) << "\n";
-        else out_ << o.text << "\n";
+        if (interactive_)
+          out_ << (o.text.empty() ? "ok" : "ok " + o.text) << "\n";
+        else
+          out_ << o.text << "\n";
         break;
       case Outcome::Failed:
         ++failed_;
@@ -479,8 +492,9 @@ void ScriptDriver::Advance(int frames) {
 
 Engine* ScriptDriver::Running(std::string* error) {
   Engine* e = host_.engine();
-  if (!e) *error = host_.quit() ? "the game has quit (use restart)"
-                                : "the game is not running yet (no time has passed)";
+  if (!e)
+    *error = host_.quit() ? "the game has quit (use restart)"
+                          : "the game is not running yet (no time has passed)";
   return e;
 }
 
@@ -500,13 +514,17 @@ SceneObject* ScriptDriver::Resolve(const std::string& target, std::string* error
     }
     // Name the step that went wrong.
     size_t known = parts.empty() ? 0 : parts.size() - 1;
-    while (known > 0 && ObjectsAtPath(*e, std::vector<std::string>(parts.begin(), parts.begin() + known)).empty())
+    while (
+        known > 0 &&
+        ObjectsAtPath(*e, std::vector<std::string>(parts.begin(), parts.begin() + known)).empty())
       --known;
     std::string have;
     for (size_t k = 0; k < known; ++k) have += (k ? "/" : "") + parts[k];
     *error = "no object at path " + target;
-    if (known > 0) *error += " (" + have + " has no child named " + parts[known] + ")";
-    else if (!parts.empty()) *error += " (no root object named " + parts[0] + ")";
+    if (known > 0)
+      *error += " (" + have + " has no child named " + parts[known] + ")";
+    else if (!parts.empty())
+      *error += " (no root object named " + parts[0] + ")";
     return nullptr;
   }
   FieldRef ref;
@@ -515,7 +533,8 @@ SceneObject* ScriptDriver::Resolve(const std::string& target, std::string* error
     const bool isStatic = ref.index < 0 && Registry::Get().FindStatic(ref.type, ref.field);
     const bool isField = isStatic || (ti && ti->FindField(ref.field));
     // An object whose own name has a dot in it is still found by name.
-    if (isField || ((ti || Registry::Get().FindStatic(ref.type, ref.field)) && ObjectsNamed(*e, target).empty())) {
+    if (isField || ((ti || Registry::Get().FindStatic(ref.type, ref.field)) &&
+                    ObjectsNamed(*e, target).empty())) {
       FieldValue v;
       if (!ReadField(ref, nullptr, &v, error)) return nullptr;
       auto* o = std::get_if<SceneObject*>(&v);
@@ -539,11 +558,12 @@ SceneObject* ScriptDriver::Resolve(const std::string& target, std::string* error
   return found[0];
 }
 
-bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error,
-                             const FieldInfo** info) {
+bool ScriptDriver::ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out,
+                             std::string* error, const FieldInfo** info) {
   const std::string label = ref.type + "." + ref.field;
   if (info) *info = nullptr;
-  const StaticFieldInfo* st = ref.index < 0 ? Registry::Get().FindStatic(ref.type, ref.field) : nullptr;
+  const StaticFieldInfo* st =
+      ref.index < 0 ? Registry::Get().FindStatic(ref.type, ref.field) : nullptr;
   const TypeInfo* ti = Registry::Get().Find(ref.type);
   const FieldInfo* fi = ti ? ti->FindField(ref.field) : nullptr;
   // A class-wide field, unless the component on TARGET has its own field of that name.
@@ -602,7 +622,8 @@ ScriptDriver::StoredValue ScriptDriver::ReadKey(const std::string& key) {
   SettingsStore& s = host_.store();
   StoredValue v;
   switch (s.KindOf(key)) {
-    case SettingsStore::Kind::Absent: break;
+    case SettingsStore::Kind::Absent:
+      break;
     case SettingsStore::Kind::Int:
       v.kind = StoredValue::Int;
       v.number = s.ReadInt(key, 0);
@@ -634,7 +655,8 @@ Outcome ScriptDriver::Tap(const std::string& target) {
     for (SceneObject* p = o->parent(); p; p = p->parent())
       if (auto* b = p->GetComponent<Button>()) {
         if (!b->interactable || !b->enabled)
-          return Outcome::Err(Str(target, " is not interactable (its button ", p->Path(), " is not)"));
+          return Outcome::Err(
+              Str(target, " is not interactable (its button ", p->Path(), " is not)"));
         break;
       }
   Vec2 c, size;
@@ -644,8 +666,9 @@ Outcome ScriptDriver::Tap(const std::string& target) {
   for (SceneObject* p = hit; p; p = p->parent())
     if (p == o) ours = true;
   if (!ours)
-    return Outcome::Err(hit ? Str(target, " is covered by ", hit->Path(), " at (", c.x, ", ", c.y, ")")
-                            : Str(target, " receives no touch at (", c.x, ", ", c.y, ")"));
+    return Outcome::Err(
+        hit ? Str(target, " is covered by ", hit->Path(), " at (", c.x, ", ", c.y, ")")
+            : Str(target, " receives no touch at (", c.x, ", ", c.y, ")"));
   e.PointerDown(c);
   Step();
   if (Engine* now = host_.engine()) now->PointerUp(c);
@@ -698,7 +721,8 @@ Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
     if (!e) return Outcome::Err(why);
     std::vector<Component*> live = e->FindComponents(type);
     if (live.empty()) return Outcome::Err("no live " + type + " component");
-    if (live.size() > 1) return Outcome::Err(Str(live.size(), " live ", type, " components; use call-on"));
+    if (live.size() > 1)
+      return Outcome::Err(Str(live.size(), " live ", type, " components; use call-on"));
     c = live[0];
   }
   MethodArg arg;
@@ -707,9 +731,11 @@ Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
     long long i;
     double d;
     switch (mi->arg) {
-      case ArgKind::None: return Outcome::Err(method + " takes no argument");
+      case ArgKind::None:
+        return Outcome::Err(method + " takes no argument");
       case ArgKind::Int:
-        if (ParseInt(a, &i) && i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+        if (ParseInt(a, &i) && i >= std::numeric_limits<int>::min() &&
+            i <= std::numeric_limits<int>::max())
           arg = static_cast<int>(i);
         else if (ParseDouble(a, &d) && d == std::floor(d) && std::fabs(d) < 1e9)  // "3.0"
           arg = static_cast<int>(d);
@@ -720,7 +746,9 @@ Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
         if (!ParseDouble(a, &d)) return Outcome::Err(method + " takes a number, found " + a);
         arg = static_cast<float>(d);
         break;
-      case ArgKind::Text: arg = a; break;
+      case ArgKind::Text:
+        arg = a;
+        break;
       case ArgKind::Object: {
         SceneObject* o = Resolve(a, &why);
         if (!o) return Outcome::Err(why);
@@ -763,8 +791,8 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
       }
       if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));
       if (i >= frames)
-        return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit), " s (the active scene is ",
-                                Quote(e->activeSceneName()), ")"));
+        return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit),
+                                " s (the active scene is ", Quote(e->activeSceneName()), ")"));
       Step();
     }
   }
@@ -778,7 +806,8 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     if (n != 2) return usage();
     launched_ = true;
     if (!host_.engine() && !host_.LaunchEmpty(&why)) return Outcome::Err(why);
-    if (!host_.engine()->LoadSceneNow(w[1], &why)) return Outcome::Err(Str(w[1], " did not load: ", why));
+    if (!host_.engine()->LoadSceneNow(w[1], &why))
+      return Outcome::Err(Str(w[1], " did not load: ", why));
     unframed_ = true;
     return Outcome::Ok();
   }
@@ -793,7 +822,8 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     if (n != 3) return usage();
     if (w[1] == "set") {
       DateTime t;
-      if (!ParseIsoDateTime(w[2], &t)) return Outcome::Err("expected YYYY-MM-DDTHH:MM:SS, found " + w[2]);
+      if (!ParseIsoDateTime(w[2], &t))
+        return Outcome::Err("expected YYYY-MM-DDTHH:MM:SS, found " + w[2]);
       host_.clock().SetLocal(t);
       return Outcome::Ok();
     }
@@ -838,7 +868,8 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
   }
   if (cmd == "key") {
     if (n != 2) return usage();
-    if (!KnownKey(w[1])) return Outcome::Err("unknown key " + w[1] + " (Back, Space, Return, A..Z, 0..9)");
+    if (!KnownKey(w[1]))
+      return Outcome::Err("unknown key " + w[1] + " (Back, Space, Return, A..Z, 0..9)");
     Engine* e = Running(&why);
     if (!e) return Outcome::Err(why);
     e->KeyDown(w[1]);
@@ -904,7 +935,7 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
       return Outcome::Val(interactive_ ? FormatValue(v) : w[1] + " = " + Shown(v));
     }
     StoredValue s = ReadKey(w[1]);
-    std::string v = s.kind == StoredValue::Int ? std::to_string(s.number)
+    std::string v = s.kind == StoredValue::Int    ? std::to_string(s.number)
                     : s.kind == StoredValue::Text ? (interactive_ ? s.text : Quote(s.text))
                                                   : std::string();
     if (interactive_) return Outcome::Val(v);
@@ -917,8 +948,9 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     SceneObject* o = Resolve(w[1], &why);
     if (!o) return Outcome::Err(why);
     bool shown = o->IsShown();
-    return Outcome::Check(shown == (w[2] == "yes"),
-                          Str("expected ", w[1], shown ? " hidden, found it shown" : " shown, found it hidden"));
+    return Outcome::Check(
+        shown == (w[2] == "yes"),
+        Str("expected ", w[1], shown ? " hidden, found it shown" : " shown, found it hidden"));
   }
   if (cmd == "expect-label") {
     if (n != 3) return usage();
@@ -926,9 +958,12 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     if (!o) return Outcome::Err(why);
     size_t below = 0;
     auto* t = OwnOrOnlyBelow<Text>(o, &below);
-    if (!t) return Outcome::Err(below ? Str(w[1], " has no text of its own and ", below, " texts below it")
-                                      : w[1] + " has no text");
-    return Outcome::Check(t->text == w[2], Str("expected ", Quote(w[2]), ", found ", Quote(t->text)));
+    if (!t)
+      return Outcome::Err(below
+                              ? Str(w[1], " has no text of its own and ", below, " texts below it")
+                              : w[1] + " has no text");
+    return Outcome::Check(t->text == w[2],
+                          Str("expected ", Quote(w[2]), ", found ", Quote(t->text)));
   }
   if (cmd == "expect-picture") {
     if (n != 3) return usage();
@@ -936,8 +971,10 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     if (!o) return Outcome::Err(why);
     size_t below = 0;
     auto* img = OwnOrOnlyBelow<Image>(o, &below);
-    if (!img) return Outcome::Err(below ? Str(w[1], " has no image of its own and ", below, " images below it")
-                                        : w[1] + " has no image");
+    if (!img)
+      return Outcome::Err(
+          below ? Str(w[1], " has no image of its own and ", below, " images below it")
+                : w[1] + " has no image");
     return Outcome::Check(img->picture.path == w[2],
                           Str("expected ", Quote(w[2]), ", found ", Quote(img->picture.path)));
   }
@@ -960,8 +997,8 @@ Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
     std::lock_guard lock(logMu_);
     for (const auto& l : log_)
       if (l.find(w[1]) != std::string::npos) return Outcome::Pass();
-    return Outcome::Fail(Str("expected a log line containing ", Quote(w[1]), ", found none in ", log_.size(),
-                             " lines"));
+    return Outcome::Fail(Str("expected a log line containing ", Quote(w[1]), ", found none in ",
+                             log_.size(), " lines"));
   }
   if (cmd == "dump") {
     if (n > 2) return usage();

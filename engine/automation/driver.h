@@ -58,7 +58,6 @@ class ScriptDriver {
   // Splits a command line into words (quotes and \" \\ escapes); false on an open quote.
   static bool Split(const std::string& line, std::vector<std::string>* words, std::string* error);
 
- 
   struct Outcome;
   // "Type.field" or "Type.field[i]".
   struct FieldRef {

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/scene/components.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace eng {
 
@@ -37,11 +37,16 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 const char* KindName(ArgKind k) {
   switch (k) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Int: return "a whole number";
-    case ArgKind::Float: return "a number";
-    case ArgKind::Text: return "a text";
-    case ArgKind::Object: return "an object";
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Int:
+      return "a whole number";
+    case ArgKind::Float:
+      return "a number";
+    case ArgKind::Text:
+      return "a text";
+    case ArgKind::Object:
+      return "an object";
   }
   return "?";
 }
@@ -51,7 +56,11 @@ class Build : public RefResolver {
  public:
   Build(Engine& engine, Scene& scene, const std::string& file, const std::string& prefabsDir,
         const std::string& clipsDir, const std::map<std::string, Generator>& generators)
-      : engine_(engine), scene_(scene), file_(file), prefabsDir_(prefabsDir), clipsDir_(clipsDir),
+      : engine_(engine),
+        scene_(scene),
+        file_(file),
+        prefabsDir_(prefabsDir),
+        clipsDir_(clipsDir),
         generators_(generators) {}
 
   std::vector<std::string> faults;
@@ -125,15 +134,17 @@ class Build : public RefResolver {
       err = e.what();
     }
     if (!ok) {
-      Fault(where, "generator " + Quoted(g.get<std::string>()) + ": " + (err.empty() ? "failed" : err));
+      Fault(where,
+            "generator " + Quoted(g.get<std::string>()) + ": " + (err.empty() ? "failed" : err));
       return false;
     }
     return true;
   }
 
   json ExpandNode(const json& node, const std::string& parentPath, int depth) {
-    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
-                                                                          : std::string("Object");
+    std::string name = node.contains("name") && node["name"].is_string()
+                           ? node["name"].get<std::string>()
+                           : std::string("Object");
     std::string where = JoinPath(parentPath, name);
     if (depth > kMaxPrefabDepth) {
       Fault(where, "prefabs nest too deep (a prefab that holds itself?)");
@@ -170,7 +181,8 @@ class Build : public RefResolver {
 
   json ExpandPrefab(const json& inst, const std::string& parentPath, int depth) {
     std::string instName = inst.contains("name") && inst["name"].is_string()
-                               ? inst["name"].get<std::string>() : std::string();
+                               ? inst["name"].get<std::string>()
+                               : std::string();
     std::string where = JoinPath(parentPath, instName.empty() ? std::string("?") : instName);
     if (!inst["prefab"].is_string()) {
       Fault(where, "\"prefab\" needs a prefab name");
@@ -184,7 +196,8 @@ class Build : public RefResolver {
     // A prefab may itself be an instance of another.
     json result = base.contains("prefab") ? ExpandPrefab(base, parentPath, depth + 1) : base;
     if (result.is_null()) return nullptr;
-    if (result.contains("children")) result["children"] = ExpandList(result["children"], where, depth + 1);
+    if (result.contains("children"))
+      result["children"] = ExpandList(result["children"], where, depth + 1);
 
     for (auto& [k, v] : inst.items()) {
       if (k == "prefab" || k == "with" || k == "children" || k == "components") continue;
@@ -196,17 +209,20 @@ class Build : public RefResolver {
       Fault(where, "unknown key " + Quoted(k) + " on a prefab instance");
     }
     if (inst.contains("with")) {
-      if (!inst["with"].is_object()) Fault(where, "\"with\" must be an object of \"Type.field\": value");
+      if (!inst["with"].is_object())
+        Fault(where, "\"with\" must be an object of \"Type.field\": value");
       else
         for (auto& [k, v] : inst["with"].items()) ApplyOverride(&result, k, v, prefab, where);
     }
     if (inst.contains("components")) {
-      if (!inst["components"].is_array()) Fault(where, "\"components\" must be a list");
+      if (!inst["components"].is_array())
+        Fault(where, "\"components\" must be a list");
       else
         for (auto& c : inst["components"]) result["components"].push_back(c);
     }
     if (inst.contains("children")) {
-      if (!inst["children"].is_array()) Fault(where, "\"children\" must be a list");
+      if (!inst["children"].is_array())
+        Fault(where, "\"children\" must be a list");
       else
         for (auto& c : inst["children"]) result["children"].push_back(c);
     }
@@ -214,8 +230,8 @@ class Build : public RefResolver {
   }
 
   // "Type.field", "Type.list[0].key" or "Child/Path:Type.field" on an expanded prefab node.
-  void ApplyOverride(json* root, const std::string& key, const json& value, const std::string& prefab,
-                     const std::string& where) {
+  void ApplyOverride(json* root, const std::string& key, const json& value,
+                     const std::string& prefab, const std::string& where) {
     std::string childPath, spec = key;
     if (size_t colon = key.find(':'); colon != std::string::npos) {
       childPath = key.substr(0, colon);
@@ -305,8 +321,10 @@ class Build : public RefResolver {
   void BuildNode(const json& node, SceneObject* parent, const std::string& parentPath) {
     std::string name = "Object";
     if (node.contains("name")) {
-      if (node["name"].is_string()) name = node["name"].get<std::string>();
-      else Fault(JoinPath(parentPath, "?"), "\"name\" must be a text");
+      if (node["name"].is_string())
+        name = node["name"].get<std::string>();
+      else
+        Fault(JoinPath(parentPath, "?"), "\"name\" must be a text");
     }
     std::string where = JoinPath(parentPath, name);
     SceneObject* o = parent ? parent->AddChild(name) : scene_.CreateRoot(name);
@@ -314,11 +332,15 @@ class Build : public RefResolver {
     for (auto& [k, v] : node.items()) {
       if (k == "name" || k == "components" || k == "children") continue;
       if (k == "tag") {
-        if (v.is_string()) o->tag = v.get<std::string>();
-        else Fault(where, "\"tag\" must be a text");
+        if (v.is_string())
+          o->tag = v.get<std::string>();
+        else
+          Fault(where, "\"tag\" must be a text");
       } else if (k == "active") {
-        if (v.is_boolean()) o->SetActive(v.get<bool>());
-        else Fault(where, "\"active\" must be true or false");
+        if (v.is_boolean())
+          o->SetActive(v.get<bool>());
+        else
+          Fault(where, "\"active\" must be true or false");
       } else if (k == "pos") {
         std::string err = detail::SetFromJson(o->localPosition, v, *this);
         if (!err.empty()) Fault(where, "pos: " + err);
@@ -333,12 +355,17 @@ class Build : public RefResolver {
           if (!err.empty()) Fault(where, "scale: " + err);
         }
       } else if (k == "rot") {
-        if (v.is_number()) o->localRotation = v.get<float>();
-        else Fault(where, "rot: expected a number");
+        if (v.is_number())
+          o->localRotation = v.get<float>();
+        else
+          Fault(where, "rot: expected a number");
       } else if (k == "persistent") {
-        if (!v.is_boolean()) Fault(where, "\"persistent\" must be true or false");
-        else if (v.get<bool>() && parent) Fault(where, "only root objects can be persistent");
-        else if (v.get<bool>()) o->MarkPersistent();
+        if (!v.is_boolean())
+          Fault(where, "\"persistent\" must be true or false");
+        else if (v.get<bool>() && parent)
+          Fault(where, "only root objects can be persistent");
+        else if (v.get<bool>())
+          o->MarkPersistent();
       } else if (k == "prefab" || k == "generate" || k == "with") {
         Fault(where, Quoted(k) + " is not expected here");
       } else {
@@ -348,12 +375,14 @@ class Build : public RefResolver {
 
     if (node.contains("components")) {
       const json& comps = node["components"];
-      if (!comps.is_array()) Fault(where, "\"components\" must be a list");
+      if (!comps.is_array())
+        Fault(where, "\"components\" must be a list");
       else
         for (auto& cj : comps) BuildComponent(cj, o, where);
     }
     if (node.contains("children")) {
-      if (!node["children"].is_array()) Fault(where, "\"children\" must be a list");
+      if (!node["children"].is_array())
+        Fault(where, "\"children\" must be a list");
       else
         BuildList(node["children"], o, where);
     }
@@ -388,8 +417,10 @@ class Build : public RefResolver {
     for (auto& [k, v] : cj.items()) {
       if (k == "type") continue;
       if (k == "enabled" && !t->FindField("enabled")) {
-        if (v.is_boolean()) c->enabled = v.get<bool>();
-        else Fault(where, typeName + ".enabled: expected true or false");
+        if (v.is_boolean())
+          c->enabled = v.get<bool>();
+        else
+          Fault(where, typeName + ".enabled: expected true or false");
         continue;
       }
       if (k == "onClick" && t->IsA(buttonType)) {
@@ -456,8 +487,8 @@ class Build : public RefResolver {
   // ---- bindings ----
 
   // Parses {"call": "Type.Method", "arg": V} against `target`; false with a fault when wrong.
-  bool ReadCall(const json& j, SceneObject* target, const std::string& where, const std::string& what,
-                std::string* type, std::string* method, MethodArg* arg) {
+  bool ReadCall(const json& j, SceneObject* target, const std::string& where,
+                const std::string& what, std::string* type, std::string* method, MethodArg* arg) {
     if (!j.contains("call") || !j["call"].is_string()) {
       Fault(where, what + ": needs \"call\": \"Type.Method\"");
       return false;
@@ -520,7 +551,8 @@ class Build : public RefResolver {
       }
     }
     if (!match) {
-      Fault(where, what + ": " + call + " takes " + KindName(m->arg) + ", given " + KindName(given));
+      Fault(where,
+            what + ": " + call + " takes " + KindName(m->arg) + ", given " + KindName(given));
       return false;
     }
     if (target) {
@@ -570,7 +602,8 @@ class Build : public RefResolver {
       }
       for (auto& [k, v] : b.items()) {
         (void)v;
-        if (k != "target" && k != "call" && k != "arg") Fault(p.where, what + ": unknown key " + Quoted(k));
+        if (k != "target" && k != "call" && k != "arg")
+          Fault(p.where, what + ": unknown key " + Quoted(k));
       }
       if (!ReadCall(b, bind.target, p.where, what, &bind.type, &bind.method, &bind.arg)) continue;
       p.button->onClick.push_back(std::move(bind));
@@ -615,11 +648,13 @@ class Build : public RefResolver {
         cj = std::move(loaded);
       }
       Clip clip;
-      if (ReadClip(cj, p.holder, p.where, what, &clip)) p.animator->clips.push_back(std::move(clip));
+      if (ReadClip(cj, p.holder, p.where, what, &clip))
+        p.animator->clips.push_back(std::move(clip));
     }
   }
 
-  bool ReadClip(const json& cj, SceneObject* holder, const std::string& where, std::string what, Clip* clip) {
+  bool ReadClip(const json& cj, SceneObject* holder, const std::string& where, std::string what,
+                Clip* clip) {
     if (!cj.is_object()) {
       Fault(where, what + ": expected a clip object");
       return false;
@@ -646,8 +681,9 @@ class Build : public RefResolver {
     }
     float lastTime = 0;
     static const std::map<std::string, ClipTrack::Prop> kProps = {
-        {"posX", ClipTrack::PosX},         {"posY", ClipTrack::PosY},     {"scaleX", ClipTrack::ScaleX},
-        {"scaleY", ClipTrack::ScaleY},     {"rotation", ClipTrack::Rotation}, {"alpha", ClipTrack::Alpha},
+        {"posX", ClipTrack::PosX},         {"posY", ClipTrack::PosY},
+        {"scaleX", ClipTrack::ScaleX},     {"scaleY", ClipTrack::ScaleY},
+        {"rotation", ClipTrack::Rotation}, {"alpha", ClipTrack::Alpha},
         {"active", ClipTrack::Active},     {"picture", ClipTrack::PictureProp}};
     if (cj.contains("tracks")) {
       if (!cj["tracks"].is_array()) {
@@ -711,8 +747,9 @@ class Build : public RefResolver {
           lastTime = std::max(lastTime, key.time);
           track.keys.push_back(key);
         }
-        std::stable_sort(track.keys.begin(), track.keys.end(),
-                         [](const ClipTrack::Key& a, const ClipTrack::Key& b) { return a.time < b.time; });
+        std::stable_sort(
+            track.keys.begin(), track.keys.end(),
+            [](const ClipTrack::Key& a, const ClipTrack::Key& b) { return a.time < b.time; });
         clip->tracks.push_back(std::move(track));
       }
     }
@@ -734,7 +771,8 @@ class Build : public RefResolver {
           continue;
         }
         ev.time = ej.value("time", 0.f);
-        ev.path = ej.contains("path") && ej["path"].is_string() ? ej["path"].get<std::string>() : std::string();
+        ev.path = ej.contains("path") && ej["path"].is_string() ? ej["path"].get<std::string>()
+                                                                : std::string();
         SceneObject* target = ev.path.empty() ? holder : holder->Find(ev.path);
         if (!target) {
           Fault(where, what + ": no object " + Quoted(ev.path) + " below the animator");
@@ -795,8 +833,10 @@ bool StripJsonc(const std::string& in, std::string* out, std::string* error) {
     char c = s[i];
     if (c == '\n') ++line;
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -813,8 +853,10 @@ bool StripJsonc(const std::string& in, std::string* out, std::string* error) {
         return false;
       }
       for (size_t k = i; k <= j + 1; ++k)
-        if (s[k] == '\n') ++line;
-        else s[k] = ' ';
+        if (s[k] == '\n')
+          ++line;
+        else
+          s[k] = ' ';
       i = j + 1;
     }
   }
@@ -823,8 +865,10 @@ bool StripJsonc(const std::string& in, std::string* out, std::string* error) {
   for (size_t i = 0; i < n; ++i) {
     char c = s[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -844,7 +888,9 @@ bool StripJsonc(const std::string& in, std::string* out, std::string* error) {
 ScreenLoader::ScreenLoader(std::string screensDir, std::string prefabsDir)
     : screensDir_(std::move(screensDir)), prefabsDir_(std::move(prefabsDir)) {}
 
-void ScreenLoader::AddGenerator(const std::string& name, Generator g) { generators_[name] = std::move(g); }
+void ScreenLoader::AddGenerator(const std::string& name, Generator g) {
+  generators_[name] = std::move(g);
+}
 
 bool ScreenLoader::ReadJsoncFile(const std::string& path, nlohmann::json* out, std::string* error) {
   std::string text, why;
@@ -881,7 +927,9 @@ bool ScreenLoader::ParseJsonc(const std::string& text, nlohmann::json* out, std:
     std::string what = e.what();
     // Keep the reason, drop the library's prefix.
     if (size_t p = what.find(": "); p != std::string::npos) what = what.substr(p + 2);
-    if (error) *error = "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(col) + ": " + what;
+    if (error)
+      *error = "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(col) +
+               ": " + what;
     return false;
   }
   return true;
@@ -891,7 +939,8 @@ namespace {
 
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const std::string& text,
                                   const std::string& label, const std::string& prefabsDir,
-                                  const std::string& clipsDir, const std::map<std::string, Generator>& gens,
+                                  const std::string& clipsDir,
+                                  const std::map<std::string, Generator>& gens,
                                   std::vector<std::string>* faults) {
   json doc;
   std::string err;
@@ -934,15 +983,18 @@ std::string Summary(const std::vector<std::string>& faults) {
 }  // namespace
 
 std::unique_ptr<Scene> ScreenLoader::LoadFromText(Engine& engine, const std::string& name,
-                                                  const std::string& text, const std::string& fileLabel,
+                                                  const std::string& text,
+                                                  const std::string& fileLabel,
                                                   std::string* error) {
   std::vector<std::string> faults;
-  auto scene = BuildScene(engine, name, text, fileLabel, prefabsDir_, ClipsDir(screensDir_), generators_, &faults);
+  auto scene = BuildScene(engine, name, text, fileLabel, prefabsDir_, ClipsDir(screensDir_),
+                          generators_, &faults);
   if (!scene && error) *error = Summary(faults);
   return scene;
 }
 
-std::unique_ptr<Scene> ScreenLoader::Load(Engine& engine, const std::string& name, std::string* error) {
+std::unique_ptr<Scene> ScreenLoader::Load(Engine& engine, const std::string& name,
+                                          std::string* error) {
   std::string label = "screens/" + name + ".json";
   std::string text;
   if (!ReadFile((std::filesystem::path(screensDir_) / (name + ".json")).string(), &text)) {
@@ -952,7 +1004,8 @@ std::unique_ptr<Scene> ScreenLoader::Load(Engine& engine, const std::string& nam
   return LoadFromText(engine, name, text, label, error);
 }
 
-bool ScreenLoader::Check(Engine& engine, const std::string& name, std::vector<std::string>* faults) {
+bool ScreenLoader::Check(Engine& engine, const std::string& name,
+                         std::vector<std::string>* faults) {
   std::string label = "screens/" + name + ".json";
   std::string text;
   if (!ReadFile((std::filesystem::path(screensDir_) / (name + ".json")).string(), &text)) {
@@ -960,7 +1013,8 @@ bool ScreenLoader::Check(Engine& engine, const std::string& name, std::vector<st
     return false;
   }
   size_t before = faults->size();
-  auto scene = BuildScene(engine, name, text, label, prefabsDir_, ClipsDir(screensDir_), generators_, faults);
+  auto scene = BuildScene(engine, name, text, label, prefabsDir_, ClipsDir(screensDir_),
+                          generators_, faults);
   return scene != nullptr && faults->size() == before;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/store/log.h"
 
 namespace eng {
@@ -82,15 +82,27 @@ void Animator::Apply(const Clip& clip, float t) {
     SceneObject* o = TrackTarget(self, track.path);
     if (!o) continue;
     switch (track.prop) {
-      case ClipTrack::PosX: o->localPosition.x = Interpolate(track.keys, t); break;
-      case ClipTrack::PosY: o->localPosition.y = Interpolate(track.keys, t); break;
-      case ClipTrack::ScaleX: o->localScale.x = Interpolate(track.keys, t); break;
-      case ClipTrack::ScaleY: o->localScale.y = Interpolate(track.keys, t); break;
-      case ClipTrack::Rotation: o->localRotation = Interpolate(track.keys, t); break;
+      case ClipTrack::PosX:
+        o->localPosition.x = Interpolate(track.keys, t);
+        break;
+      case ClipTrack::PosY:
+        o->localPosition.y = Interpolate(track.keys, t);
+        break;
+      case ClipTrack::ScaleX:
+        o->localScale.x = Interpolate(track.keys, t);
+        break;
+      case ClipTrack::ScaleY:
+        o->localScale.y = Interpolate(track.keys, t);
+        break;
+      case ClipTrack::Rotation:
+        o->localRotation = Interpolate(track.keys, t);
+        break;
       case ClipTrack::Alpha: {
         float a = Interpolate(track.keys, t);
-        if (auto* im = o->GetComponent<Image>()) im->color.a = a;
-        else if (auto* tx = o->GetComponent<Text>()) tx->color.a = a;
+        if (auto* im = o->GetComponent<Image>())
+          im->color.a = a;
+        else if (auto* tx = o->GetComponent<Text>())
+          tx->color.a = a;
         break;
       }
       case ClipTrack::Active: {

@@ -50,7 +50,8 @@ void Button::Click() {
     try {
       if (fn) fn();
     } catch (const std::exception& e) {
-      LogLine("button ", object() ? object()->Path() : std::string("?"), " listener failed: ", e.what());
+      LogLine("button ", object() ? object()->Path() : std::string("?"),
+              " listener failed: ", e.what());
     }
   }
 }
@@ -62,9 +63,12 @@ namespace {
 // Half extents of what an object shows, in its parent's units.
 bool ObjectBounds(const SceneObject& o, float* minX, float* maxX, float* minY, float* maxY) {
   Vec2 size;
-  if (auto* img = o.GetComponent<Image>()) size = img->size;
-  else if (auto* txt = o.GetComponent<Text>()) size = txt->size;
-  else if (auto* box = o.GetComponent<BoxArea>()) size = box->size;
+  if (auto* img = o.GetComponent<Image>())
+    size = img->size;
+  else if (auto* txt = o.GetComponent<Text>())
+    size = txt->size;
+  else if (auto* box = o.GetComponent<BoxArea>())
+    size = box->size;
   float hw = std::abs(size.x * o.localScale.x) / 2, hh = std::abs(size.y * o.localScale.y) / 2;
   *minX = o.localPosition.x - hw;
   *maxX = o.localPosition.x + hw;

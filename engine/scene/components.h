@@ -33,10 +33,10 @@ class Image : public Component {
   Vec2 size{100, 100};
   ImageType imageType = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;      // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
   bool fillClockwise = true;
-  float fillAmount = 1;    // 0..1
-  Vec2 sliceBorder;        // nine-slice border in picture pixels (x: left/right, y: top/bottom)
+  float fillAmount = 1;  // 0..1
+  Vec2 sliceBorder;      // nine-slice border in picture pixels (x: left/right, y: top/bottom)
   bool preserveAspect = false;
   // Blocks and receives the pointer. Buttons and draggables count as touch areas anyway.
   bool raycastTarget = false;
@@ -46,8 +46,17 @@ class Image : public Component {
   void SetPicture(const Picture& p) { picture = p; }
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text : public Component {
  public:
@@ -56,20 +65,20 @@ class Text : public Component {
   int fontSize = 48;
   Color color{0.2f, 0.2f, 0.25f, 1};
   TextAlign align = TextAlign::MiddleCenter;
-  Vec2 size{600, 120};        // layout box; text wraps inside when `wrap`
+  Vec2 size{600, 120};  // layout box; text wraps inside when `wrap`
   bool wrap = true;
   bool bold = false;
   Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
   int outlineWidth = 0;
-  Color shadowColor{0, 0, 0, 0};   // alpha 0: no shadow
+  Color shadowColor{0, 0, 0, 0};  // alpha 0: no shadow
 };
 
 class Button : public Component {
  public:
   bool interactable = true;
   std::vector<Binding> onClick;
-  Picture pressedPicture;   // optional look while pressed
-  float pressScale = 0.95f; // squash while held
+  Picture pressedPicture;    // optional look while pressed
+  float pressScale = 0.95f;  // squash while held
   // Invoked by the input system on a release over the button that was pressed.
   void Click();
   // C++ listeners added at run time (called after the bound ones).
@@ -152,19 +161,19 @@ struct Clip {
 
 class Animator : public Component {
  public:
-  std::vector<Clip> clips;   // from the screen file ("clips": [...], or clip files by name)
-  std::string defaultClip;   // played on load when set
-  bool playing = true;       // the "animation switch": false freezes the clip where it is
+  std::vector<Clip> clips;  // from the screen file ("clips": [...], or clip files by name)
+  std::string defaultClip;  // played on load when set
+  bool playing = true;      // the "animation switch": false freezes the clip where it is
   float speed = 1;
 
   // Plays the clip from its first frame. Unknown names are logged and ignored.
   void Play(const std::string& clip);
-  void Restart();            // current clip from frame 0
+  void Restart();  // current clip from frame 0
   void Stop();
   const std::string& current() const { return current_; }
   float clipTime() const { return time_; }
   bool IsPlaying(const std::string& clip) const;
-  void Start() override;     // plays defaultClip
+  void Start() override;  // plays defaultClip
   void Update() override;
 
  private:
@@ -173,7 +182,7 @@ class Animator : public Component {
   std::string current_;
   float time_ = 0;
   bool finished_ = false;
-  bool fresh_ = false;       // nothing of the clip has run yet: events at time 0 are due
+  bool fresh_ = false;  // nothing of the clip has run yet: events at time 0 are due
 };
 
 // A simple emitter drawn as picture sprites.
@@ -184,9 +193,9 @@ class Particles : public Component {
   float startSize = 40;
   float lifetime = 1.2f;
   float speed = 400;
-  float rate = 0;          // per second while playing; 0 = bursts only
-  int burst = 30;          // emitted at Play
-  float spread = 360;      // degrees
+  float rate = 0;      // per second while playing; 0 = bursts only
+  int burst = 30;      // emitted at Play
+  float spread = 360;  // degrees
   float gravity = -600;
   bool playOnAwake = false;
   bool loop = false;
@@ -196,11 +205,15 @@ class Particles : public Component {
   void Stop();
   void Burst(int count);
   bool isPlaying() const { return playing_; }
-  void Start() override;   // plays when playOnAwake
+  void Start() override;  // plays when playOnAwake
   void Update() override;
 
   // Positions and velocities are in the emitter's local units, around its origin.
-  struct P { Vec3 pos, vel; float age, life, size, rot; Color color; };
+  struct P {
+    Vec3 pos, vel;
+    float age, life, size, rot;
+    Color color;
+  };
   const std::vector<P>& live() const { return live_; }
 
  private:
@@ -215,7 +228,7 @@ class AudioSource : public Component {
   float volume = 1;
   bool loop = false;
   bool playOnAwake = false;
-  bool isMusic = false;    // streamed through the music channel
+  bool isMusic = false;  // streamed through the music channel
 
   void Play();
   void PlayOneShot(const Sound& s);

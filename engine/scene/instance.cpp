@@ -2,7 +2,6 @@
 
 #include "engine/scene/instance.h"
 
-
 namespace eng {
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 
 namespace eng {
 
@@ -58,8 +58,9 @@ void Particles::Update() {
     p.pos = p.pos + p.vel * dt;
     p.color.a = startColor.a * std::max(0.f, 1 - p.age / p.life);
   }
-  live_.erase(std::remove_if(live_.begin(), live_.end(), [](const P& p) { return p.age >= p.life; }),
-              live_.end());
+  live_.erase(
+      std::remove_if(live_.begin(), live_.end(), [](const P& p) { return p.age >= p.life; }),
+      live_.end());
 
   if (!playing_) return;
   elapsed_ += dt;

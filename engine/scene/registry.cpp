@@ -49,7 +49,8 @@ void Registry::AddStatic(const std::string& type, const std::string& field,
   s.get = std::move(get);
 }
 
-const StaticFieldInfo* Registry::FindStatic(const std::string& type, const std::string& field) const {
+const StaticFieldInfo* Registry::FindStatic(const std::string& type,
+                                            const std::string& field) const {
   auto it = statics_.find(type + "." + field);
   return it == statics_.end() ? nullptr : &it->second;
 }
@@ -123,10 +124,14 @@ bool Hex(const std::string& s, size_t at, int* out) {
   for (size_t i = at; i < at + 2; ++i) {
     char c = s[i];
     v *= 16;
-    if (c >= '0' && c <= '9') v += c - '0';
-    else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      v += c - '0';
+    else if (c >= 'a' && c <= 'f')
+      v += c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      v += c - 'A' + 10;
+    else
+      return false;
   }
   *out = v;
   return true;
@@ -153,7 +158,8 @@ std::string SetFromJson(SceneObject*& slot, const nlohmann::json& j, RefResolver
 }
 
 std::string SetFromJson(std::vector<SceneObject*>& slot, const nlohmann::json& j, RefResolver& r) {
-  return SetArray(slot, j, [&r](SceneObject*& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
+  return SetArray(slot, j,
+                  [&r](SceneObject*& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
 }
 
 std::string SetFromJson(Picture& slot, const nlohmann::json& j, RefResolver& r) {
@@ -169,7 +175,8 @@ std::string SetFromJson(Picture& slot, const nlohmann::json& j, RefResolver& r) 
 }
 
 std::string SetFromJson(std::vector<Picture>& slot, const nlohmann::json& j, RefResolver& r) {
-  return SetArray(slot, j, [&r](Picture& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
+  return SetArray(slot, j,
+                  [&r](Picture& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
 }
 
 std::string SetFromJson(Sound& slot, const nlohmann::json& j, RefResolver& r) {
@@ -185,7 +192,8 @@ std::string SetFromJson(Sound& slot, const nlohmann::json& j, RefResolver& r) {
 }
 
 std::string SetFromJson(std::vector<Sound>& slot, const nlohmann::json& j, RefResolver& r) {
-  return SetArray(slot, j, [&r](Sound& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
+  return SetArray(slot, j,
+                  [&r](Sound& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
 }
 
 std::string SetFromJson(int& slot, const nlohmann::json& j, RefResolver&) {
@@ -214,7 +222,8 @@ std::string SetFromJson(float& slot, const nlohmann::json& j, RefResolver&) {
 }
 
 std::string SetFromJson(std::vector<float>& slot, const nlohmann::json& j, RefResolver& r) {
-  return SetArray(slot, j, [&r](float& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
+  return SetArray(slot, j,
+                  [&r](float& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
 }
 
 std::string SetFromJson(bool& slot, const nlohmann::json& j, RefResolver&) {
@@ -230,7 +239,8 @@ std::string SetFromJson(std::string& slot, const nlohmann::json& j, RefResolver&
 }
 
 std::string SetFromJson(std::vector<std::string>& slot, const nlohmann::json& j, RefResolver& r) {
-  return SetArray(slot, j, [&r](std::string& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
+  return SetArray(slot, j,
+                  [&r](std::string& s, const nlohmann::json& e) { return SetFromJson(s, e, r); });
 }
 
 std::string SetFromJson(Color& slot, const nlohmann::json& j, RefResolver&) {

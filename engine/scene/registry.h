@@ -29,8 +29,23 @@
 namespace eng {
 
 enum class FieldKind {
-  Object, ObjectArray, Picture, PictureArray, Sound, SoundArray, Int, IntArray, Float,
-  FloatArray, Bool, Text, TextArray, Color, Vec2, Vec3, Enum
+  Object,
+  ObjectArray,
+  Picture,
+  PictureArray,
+  Sound,
+  SoundArray,
+  Int,
+  IntArray,
+  Float,
+  FloatArray,
+  Bool,
+  Text,
+  TextArray,
+  Color,
+  Vec2,
+  Vec3,
+  Enum
 };
 
 // A field's value as scripts read it.
@@ -91,7 +106,8 @@ struct StaticFieldInfo {
 class Registry {
  public:
   static Registry& Get();
-  void AddStatic(const std::string& type, const std::string& field, std::function<FieldValue()> get);
+  void AddStatic(const std::string& type, const std::string& field,
+                 std::function<FieldValue()> get);
   const StaticFieldInfo* FindStatic(const std::string& type, const std::string& field) const;
   TypeInfo& Add(std::string name);
   const TypeInfo* Find(const std::string& name) const;
@@ -103,7 +119,6 @@ class Registry {
   std::map<std::string, std::unique_ptr<TypeInfo>> types_;
   std::map<const std::type_info*, const TypeInfo*> byCpp_;
   std::map<std::string, StaticFieldInfo> statics_;  // "Type.field"
-
 };
 
 namespace detail {
@@ -135,26 +150,77 @@ FieldValue ToFieldValue(const Color& v);  // "#rrggbbaa"
 FieldValue ToFieldValue(const Vec2& v);   // "(x, y)"
 FieldValue ToFieldValue(const Vec3& v);   // "(x, y, z)"
 
-template <class V> struct KindOf;
-template <> struct KindOf<SceneObject*> { static constexpr FieldKind k = FieldKind::Object; };
-template <> struct KindOf<std::vector<SceneObject*>> { static constexpr FieldKind k = FieldKind::ObjectArray; };
-template <> struct KindOf<Picture> { static constexpr FieldKind k = FieldKind::Picture; };
-template <> struct KindOf<std::vector<Picture>> { static constexpr FieldKind k = FieldKind::PictureArray; };
-template <> struct KindOf<Sound> { static constexpr FieldKind k = FieldKind::Sound; };
-template <> struct KindOf<std::vector<Sound>> { static constexpr FieldKind k = FieldKind::SoundArray; };
-template <> struct KindOf<int> { static constexpr FieldKind k = FieldKind::Int; };
-template <> struct KindOf<std::vector<int>> { static constexpr FieldKind k = FieldKind::IntArray; };
-template <> struct KindOf<float> { static constexpr FieldKind k = FieldKind::Float; };
-template <> struct KindOf<std::vector<float>> { static constexpr FieldKind k = FieldKind::FloatArray; };
-template <> struct KindOf<bool> { static constexpr FieldKind k = FieldKind::Bool; };
-template <> struct KindOf<std::string> { static constexpr FieldKind k = FieldKind::Text; };
-template <> struct KindOf<std::vector<std::string>> { static constexpr FieldKind k = FieldKind::TextArray; };
-template <> struct KindOf<Color> { static constexpr FieldKind k = FieldKind::Color; };
-template <> struct KindOf<Vec2> { static constexpr FieldKind k = FieldKind::Vec2; };
-template <> struct KindOf<Vec3> { static constexpr FieldKind k = FieldKind::Vec3; };
+template <class V>
+struct KindOf;
+template <>
+struct KindOf<SceneObject*> {
+  static constexpr FieldKind k = FieldKind::Object;
+};
+template <>
+struct KindOf<std::vector<SceneObject*>> {
+  static constexpr FieldKind k = FieldKind::ObjectArray;
+};
+template <>
+struct KindOf<Picture> {
+  static constexpr FieldKind k = FieldKind::Picture;
+};
+template <>
+struct KindOf<std::vector<Picture>> {
+  static constexpr FieldKind k = FieldKind::PictureArray;
+};
+template <>
+struct KindOf<Sound> {
+  static constexpr FieldKind k = FieldKind::Sound;
+};
+template <>
+struct KindOf<std::vector<Sound>> {
+  static constexpr FieldKind k = FieldKind::SoundArray;
+};
+template <>
+struct KindOf<int> {
+  static constexpr FieldKind k = FieldKind::Int;
+};
+template <>
+struct KindOf<std::vector<int>> {
+  static constexpr FieldKind k = FieldKind::IntArray;
+};
+template <>
+struct KindOf<float> {
+  static constexpr FieldKind k = FieldKind::Float;
+};
+template <>
+struct KindOf<std::vector<float>> {
+  static constexpr FieldKind k = FieldKind::FloatArray;
+};
+template <>
+struct KindOf<bool> {
+  static constexpr FieldKind k = FieldKind::Bool;
+};
+template <>
+struct KindOf<std::string> {
+  static constexpr FieldKind k = FieldKind::Text;
+};
+template <>
+struct KindOf<std::vector<std::string>> {
+  static constexpr FieldKind k = FieldKind::TextArray;
+};
+template <>
+struct KindOf<Color> {
+  static constexpr FieldKind k = FieldKind::Color;
+};
+template <>
+struct KindOf<Vec2> {
+  static constexpr FieldKind k = FieldKind::Vec2;
+};
+template <>
+struct KindOf<Vec3> {
+  static constexpr FieldKind k = FieldKind::Vec3;
+};
 
-template <class V> struct IsVector : std::false_type {};
-template <class V> struct IsVector<std::vector<V>> : std::true_type {};
+template <class V>
+struct IsVector : std::false_type {};
+template <class V>
+struct IsVector<std::vector<V>> : std::true_type {};
 }  // namespace detail
 
 template <class T>
@@ -184,13 +250,14 @@ class TypeBuilder {
   // An enum stored as an int-like member, written in screen files by name or number.
   template <class E>
   TypeBuilder& EnumField(const std::string& name, E T::*member, std::vector<std::string> names) {
-    return EnumAt<E>(name, [member](T& t) -> E& { return t.*member; }, std::move(names));
+    return EnumAt<E>(
+        name, [member](T& t) -> E& { return t.*member; }, std::move(names));
   }
   template <class S, class E>
   TypeBuilder& EnumField(const std::string& name, S T::*group, E S::*member,
                          std::vector<std::string> names) {
-    return EnumAt<E>(name, [group, member](T& t) -> E& { return (t.*group).*member; },
-                     std::move(names));
+    return EnumAt<E>(
+        name, [group, member](T& t) -> E& { return (t.*group).*member; }, std::move(names));
   }
 
   // The general form: `at` returns the field's storage inside a component of type T.
@@ -207,8 +274,10 @@ class TypeBuilder {
       if constexpr (detail::IsVector<V>::value) {
         if (index < 0) return static_cast<int>(v.size());
         if (index >= static_cast<int>(v.size())) return std::monostate{};
-        if constexpr (std::is_same_v<V, std::vector<bool>>) return static_cast<bool>(v[index]);
-        else return detail::ToFieldValue(v[index]);
+        if constexpr (std::is_same_v<V, std::vector<bool>>)
+          return static_cast<bool>(v[index]);
+        else
+          return detail::ToFieldValue(v[index]);
       } else {
         return detail::ToFieldValue(v);
       }
@@ -255,8 +324,8 @@ class TypeBuilder {
   }
 
   TypeBuilder& Method(const std::string& name, void (T::*m)()) {
-    info_.methods.push_back({name, ArgKind::None,
-                             [m](Component& c, const MethodArg&) { (static_cast<T&>(c).*m)(); }});
+    info_.methods.push_back(
+        {name, ArgKind::None, [m](Component& c, const MethodArg&) { (static_cast<T&>(c).*m)(); }});
     return *this;
   }
   TypeBuilder& Method(const std::string& name, void (T::*m)(int)) {

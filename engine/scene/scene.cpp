@@ -6,11 +6,11 @@
 #include <cmath>
 #include <map>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/scene/instance.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace eng {
 
@@ -216,7 +216,8 @@ SceneObject* SceneObject::Find(const std::string& path) const {
   size_t start = 0;
   while (cur && start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (!part.empty()) cur = cur->FindChild(part);
     if (slash == std::string::npos) break;
     start = slash + 1;
@@ -278,7 +279,8 @@ void CopyTree(const SceneObject& from, SceneObject& to,
   }
 }
 
-void ForEachRefField(const TypeInfo* t, Component& c, const std::function<void(SceneObject*&)>& fn) {
+void ForEachRefField(const TypeInfo* t, Component& c,
+                     const std::function<void(SceneObject*&)>& fn) {
   for (; t; t = t->base)
     for (auto& f : t->fields)
       if (f.forEachRef) f.forEachRef(c, fn);
@@ -336,7 +338,8 @@ void SceneObject::Destroy() {
 void SceneObject::MarkPersistent() {
   SceneObject* root = this;
   while (root->parent_) root = root->parent_;
-  if (root != this) LogLine("MarkPersistent on ", Path(), ": its root ", root->name, " is kept instead");
+  if (root != this)
+    LogLine("MarkPersistent on ", Path(), ": its root ", root->name, " is kept instead");
   root->persistent_ = true;
   Scene* s = root->scene_;
   if (!s) return;

@@ -53,7 +53,8 @@ class Component {
   void StopAllCoroutines();
 
   // Shortcuts onto the owning object.
-  template <class T> T* GetComponent() const;
+  template <class T>
+  T* GetComponent() const;
 
  private:
   friend class SceneObject;
@@ -118,10 +119,14 @@ class SceneObject {
   std::string Path() const;  // from the scene root, "Canvas/Grid/Item3"
 
   // Components.
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeHidden = false) const;
-  template <class T> void GetComponentsInChildren(std::vector<T*>* out, bool includeHidden = true) const;
-  template <class T> T* AddComponent();
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeHidden = false) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>* out, bool includeHidden = true) const;
+  template <class T>
+  T* AddComponent();
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

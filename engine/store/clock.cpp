@@ -51,9 +51,11 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeap(y) ? 29 : days[m - 1];
 }
 
-const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-const char* const kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
+const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                 "Thursday", "Friday", "Saturday"};
 
 void AppendPadded(std::string& out, int64_t value, int width) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -197,8 +199,8 @@ bool ParseIsoDateTime(const std::string& text, DateTime* out) {
   t.hour = num(11, 2);
   t.minute = num(14, 2);
   t.second = num(17, 2);
-  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-      t.hour > 23 || t.minute > 59 || t.second > 59)
+  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
+      t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
     return false;
   *out = t;
   return true;
@@ -278,6 +280,8 @@ int64_t SystemClock::UtcOffsetSeconds(int64_t unixMs) const {
   return tm.tm_gmtoff;
 }
 
-void ManualClock::SetLocal(const DateTime& local) { now_ = DateTimeToUnixMs(local) - offset_ * 1000; }
+void ManualClock::SetLocal(const DateTime& local) {
+  now_ = DateTimeToUnixMs(local) - offset_ * 1000;
+}
 
 }  // namespace eng

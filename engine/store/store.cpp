@@ -51,7 +51,8 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  static LockResult Take(const std::string& dir, std::unique_ptr<FolderLock>* out, std::string* why) {
+  static LockResult Take(const std::string& dir, std::unique_ptr<FolderLock>* out,
+                         std::string* why) {
     const std::string path = (fs::path(dir) / kLockName).string();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -166,7 +167,8 @@ Inspection Inspect(sqlite3* db, std::map<std::string, Value>* rows, std::string*
     rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &s.stmt, nullptr);
     if (rc != SQLITE_OK) {
       *why = std::string("unexpected settings table: ") + sqlite3_errmsg(db);
-      return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Inspection::Damaged : Inspection::Unavailable;
+      return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Inspection::Damaged
+                                                         : Inspection::Unavailable;
     }
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
       const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
@@ -183,7 +185,8 @@ Inspection Inspect(sqlite3* db, std::map<std::string, Value>* rows, std::string*
         (*rows)[key] = std::string(t ? t : "", sqlite3_column_bytes(s.stmt, 1));
         continue;
       }
-      LogLine(kLogPrefix, "ignoring ", Quoted(key), ": its stored value is neither an integer nor a text");
+      LogLine(kLogPrefix, "ignoring ", Quoted(key),
+              ": its stored value is neither an integer nor a text");
     }
     if (rc != SQLITE_DONE) return fail(rc);
   }
@@ -251,7 +254,8 @@ class Store final : public SettingsStore {
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
-    LogLine(kLogPrefix, Quoted(key), " holds an integer, read as a text; using the default ", Quoted(def));
+    LogLine(kLogPrefix, Quoted(key), " holds an integer, read as a text; using the default ",
+            Quoted(def));
     return def;
   }
 
@@ -264,12 +268,15 @@ class Store final : public SettingsStore {
   }
 
   void WriteInt(const std::string& key, int value) override { Write(key, Value(value)); }
-  void WriteText(const std::string& key, const std::string& value) override { Write(key, Value(value)); }
+  void WriteText(const std::string& key, const std::string& value) override {
+    Write(key, Value(value));
+  }
 
   void Checkpoint() override {
     FlushPending();
     if (!db_) return;
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) Problem(std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
   }
 
@@ -290,7 +297,8 @@ class Store final : public SettingsStore {
     if (!inserted) {
       if (it->second == value && pending_.empty()) return;  // already committed
       if (it->second.index() != value.index())
-        LogLine(kLogPrefix, Quoted(key), " held ", KindName(it->second), " and now holds ", KindName(value));
+        LogLine(kLogPrefix, Quoted(key), " held ", KindName(it->second), " and now holds ",
+                KindName(value));
       it->second = value;
     }
     if (dir_.empty()) return;
@@ -303,8 +311,8 @@ class Store final : public SettingsStore {
       why = problem_.empty() ? lastError_ : problem_;
     }
     pending_[key] = std::move(value);
-    LogLine(kLogPrefix, "could not save ", Quoted(key), " (", why, "); kept in memory and retried later, ",
-            pending_.size(), " change(s) pending");
+    LogLine(kLogPrefix, "could not save ", Quoted(key), " (", why,
+            "); kept in memory and retried later, ", pending_.size(), " change(s) pending");
   }
 
   bool Commit(const std::string& key, const Value& value, std::string* why) {
@@ -321,7 +329,8 @@ class Store final : public SettingsStore {
     *why = lastError_ = sqlite3_errmsg(db_);
     // A connection that cannot write (read-only file) is reopened on the next attempt.
     const int primary = rc & 0xff;
-    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) Detach();
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)
+      Detach();
     return false;
   }
 
@@ -366,7 +375,8 @@ class Store final : public SettingsStore {
     const std::string path = (fs::path(dir_) / kDbName).string();
     for (int attempt = 0; attempt < 2; ++attempt) {
       sqlite3* db = nullptr;
-      int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      int rc =
+          sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       if (rc != SQLITE_OK) {
         Problem(Str("cannot open ", path, ": ", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);
@@ -409,7 +419,8 @@ class Store final : public SettingsStore {
       bool ok = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", &why);
       if (ok && found == Inspection::Fresh)
         ok = Exec(db,
-                  Str("BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                  Str("BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                      "WITHOUT ROWID;"
                       " PRAGMA application_id=",
                       kApplicationId, "; PRAGMA user_version=1; COMMIT")
                       .c_str(),
@@ -448,7 +459,8 @@ class Store final : public SettingsStore {
   bool MoveAside(const std::string& path, const std::string& why) {
     std::string aside = path + ".damaged-" + UtcStamp();
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, ec); ++n)
+      aside = path + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec) {
       Problem(Str(path, " is damaged (", why, ") but cannot be moved aside: ", ec.message()));
@@ -458,8 +470,8 @@ class Store final : public SettingsStore {
       if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
     }
     fs::remove(path + "-shm", ec);
-    LogLine(kLogPrefix, path, " is damaged (", why, "); moved aside as ", fs::path(aside).filename().string(),
-            " and starting a fresh store");
+    LogLine(kLogPrefix, path, " is damaged (", why, "); moved aside as ",
+            fs::path(aside).filename().string(), " and starting a fresh store");
     return true;
   }
 
@@ -493,6 +505,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& dir, std::
   return store;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return std::make_unique<Store>(std::string()); }
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+  return std::make_unique<Store>(std::string());
+}
 
 }  // namespace eng

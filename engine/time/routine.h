@@ -32,9 +32,9 @@ struct WaitSpec {
 class Routine {
  public:
   struct promise_type {
-    WaitSpec wait;                          // what the innermost frame waits for
-    std::coroutine_handle<promise_type> child;   // nested routine being awaited
-    std::coroutine_handle<> parent;         // who awaits this one
+    WaitSpec wait;                              // what the innermost frame waits for
+    std::coroutine_handle<promise_type> child;  // nested routine being awaited
+    std::coroutine_handle<> parent;             // who awaits this one
     std::exception_ptr error;
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

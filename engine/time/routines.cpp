@@ -181,11 +181,15 @@ void Engine::RunRoutines(WaitSpec::Kind phase) {
         ready = w.kind == WaitSpec::EndOfFrame;
       } else if (w.kind != WaitSpec::EndOfFrame && time_.frameCount > s->startFrame) {
         switch (w.kind) {
-          case WaitSpec::GameSeconds: ready = time_.time + kTimeSlack >= s->wakeGameTime; break;
+          case WaitSpec::GameSeconds:
+            ready = time_.time + kTimeSlack >= s->wakeGameTime;
+            break;
           case WaitSpec::RealSeconds:
             ready = time_.unscaledTime + kTimeSlack >= s->wakeRealTime;
             break;
-          case WaitSpec::NextFrame: ready = true; break;
+          case WaitSpec::NextFrame:
+            ready = true;
+            break;
           case WaitSpec::Until:
             try {
               ready = !w.until || w.until();
@@ -197,7 +201,9 @@ void Engine::RunRoutines(WaitSpec::Kind phase) {
               s->dead = true;
             }
             break;
-          default: ready = true; break;
+          default:
+            ready = true;
+            break;
         }
       }
       if (!ready || s->dead) continue;

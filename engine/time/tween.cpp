@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/components.h"
 #include "engine/internal.h"
+#include "engine/scene/components.h"
 #include "engine/store/log.h"
 
 namespace eng {
@@ -47,18 +47,28 @@ float Evaluate(Ease ease, float t) {
   const float back = 1.70158f;
   const float backIO = back * 1.525f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::InOutCubic:
       return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::InBack: return t * t * ((back + 1) * t - back);
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InBack:
+      return t * t * ((back + 1) * t - back);
     case Ease::OutBack: {
       float u = t - 1;
       return 1 + u * u * ((back + 1) * u + back);
@@ -71,8 +81,10 @@ float Evaluate(Ease ease, float t) {
         float u = 2 * t - 2;
         return (u * u * ((backIO + 1) * u + backIO) + 2) / 2;
       }
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+      return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     case Ease::InElastic:
@@ -92,7 +104,18 @@ float Evaluate(Ease ease, float t) {
 
 namespace {
 
-enum class Prop { Move, LocalMove, Scale, RotateZ, Fill, ScrollV, ScrollH, ColorProp, Alpha, Value };
+enum class Prop {
+  Move,
+  LocalMove,
+  Scale,
+  RotateZ,
+  Fill,
+  ScrollV,
+  ScrollH,
+  ColorProp,
+  Alpha,
+  Value
+};
 
 struct TweenData {
   TweenId id = 0;
@@ -127,7 +150,8 @@ void Capture(TweenData& t) {
       break;
     }
     case Prop::LocalMove:
-      t.from[0] = o->localPosition.x, t.from[1] = o->localPosition.y, t.from[2] = o->localPosition.z;
+      t.from[0] = o->localPosition.x, t.from[1] = o->localPosition.y,
+      t.from[2] = o->localPosition.z;
       break;
     case Prop::Scale:
       t.from[0] = o->localScale.x, t.from[1] = o->localScale.y, t.from[2] = o->localScale.z;
@@ -136,39 +160,68 @@ void Capture(TweenData& t) {
       t.parentRotation = o->WorldRotation() - o->localRotation;
       t.from[0] = o->WorldRotation();
       break;
-    case Prop::Fill: t.from[0] = t.image->fillAmount; break;
-    case Prop::ScrollV: t.from[0] = t.scroll->verticalNormalized(); break;
-    case Prop::ScrollH: t.from[0] = t.scroll->horizontalNormalized(); break;
+    case Prop::Fill:
+      t.from[0] = t.image->fillAmount;
+      break;
+    case Prop::ScrollV:
+      t.from[0] = t.scroll->verticalNormalized();
+      break;
+    case Prop::ScrollH:
+      t.from[0] = t.scroll->horizontalNormalized();
+      break;
     case Prop::ColorProp: {
       Color c = t.image->color;
       t.from[0] = c.r, t.from[1] = c.g, t.from[2] = c.b, t.from[3] = c.a;
       break;
     }
     case Prop::Alpha:
-      if (auto* im = o->GetComponent<Image>()) t.from[0] = im->color.a;
-      else if (auto* tx = o->GetComponent<Text>()) t.from[0] = tx->color.a;
+      if (auto* im = o->GetComponent<Image>())
+        t.from[0] = im->color.a;
+      else if (auto* tx = o->GetComponent<Text>())
+        t.from[0] = tx->color.a;
       break;
-    case Prop::Value: break;
+    case Prop::Value:
+      break;
   }
 }
 
 // Sets the property at eased progress `k` (0 = start value, 1 = end value).
 void ApplyAt(TweenData& t, float k) {
   // The ends are set exactly; eased overshoot in between is kept.
-  auto v = [&](int i) { return k == 1 ? t.to[i] : k == 0 ? t.from[i] : Lerp(t.from[i], t.to[i], k); };
+  auto v = [&](int i) {
+    return k == 1 ? t.to[i] : k == 0 ? t.from[i] : Lerp(t.from[i], t.to[i], k);
+  };
   SceneObject* o = t.target;
   switch (t.prop) {
-    case Prop::Move: o->SetPosition({v(0), v(1), v(2)}); break;
-    case Prop::LocalMove: o->localPosition = {v(0), v(1), v(2)}; break;
-    case Prop::Scale: o->localScale = {v(0), v(1), v(2)}; break;
-    case Prop::RotateZ: o->localRotation = v(0) - t.parentRotation; break;
-    case Prop::Fill: t.image->fillAmount = v(0); break;
-    case Prop::ScrollV: t.scroll->SetVerticalNormalized(v(0)); break;
-    case Prop::ScrollH: t.scroll->SetHorizontalNormalized(v(0)); break;
-    case Prop::ColorProp: t.image->color = {v(0), v(1), v(2), v(3)}; break;
+    case Prop::Move:
+      o->SetPosition({v(0), v(1), v(2)});
+      break;
+    case Prop::LocalMove:
+      o->localPosition = {v(0), v(1), v(2)};
+      break;
+    case Prop::Scale:
+      o->localScale = {v(0), v(1), v(2)};
+      break;
+    case Prop::RotateZ:
+      o->localRotation = v(0) - t.parentRotation;
+      break;
+    case Prop::Fill:
+      t.image->fillAmount = v(0);
+      break;
+    case Prop::ScrollV:
+      t.scroll->SetVerticalNormalized(v(0));
+      break;
+    case Prop::ScrollH:
+      t.scroll->SetHorizontalNormalized(v(0));
+      break;
+    case Prop::ColorProp:
+      t.image->color = {v(0), v(1), v(2), v(3)};
+      break;
     case Prop::Alpha:
-      if (auto* im = o->GetComponent<Image>()) im->color.a = v(0);
-      else if (auto* tx = o->GetComponent<Text>()) tx->color.a = v(0);
+      if (auto* im = o->GetComponent<Image>())
+        im->color.a = v(0);
+      else if (auto* tx = o->GetComponent<Text>())
+        tx->color.a = v(0);
       break;
     case Prop::Value:
       if (t.apply) t.apply(v(0));
@@ -268,8 +321,10 @@ struct Engine::TweenSystem::Impl {
     if (!t.started) Capture(t);
     t.elapsed += dt;
     if (t.duration <= 0) {
-      if (t.loops < 0) ApplyAt(t, 1);
-      else Complete(t);
+      if (t.loops < 0)
+        ApplyAt(t, 1);
+      else
+        Complete(t);
       return;
     }
     double passes = t.elapsed / t.duration;
@@ -326,9 +381,7 @@ size_t Engine::TweenSystem::Count() const { return impl->live; }
 // ---- handle ----
 
 namespace {
-TweenData* Lookup(Engine* e, TweenId id) {
-  return e && id ? e->tweens().impl->Find(id) : nullptr;
-}
+TweenData* Lookup(Engine* e, TweenId id) { return e && id ? e->tweens().impl->Find(id) : nullptr; }
 }  // namespace
 
 Tween& Tween::SetEase(Ease e) {
@@ -364,8 +417,10 @@ void Tween::Kill(bool complete) {
   TweenData* t = Lookup(engine_, id_);
   if (!t) return;
   auto& s = *engine_->tweens().impl;
-  if (complete) s.Complete(*t);
-  else s.MarkDead(*t);
+  if (complete)
+    s.Complete(*t);
+  else
+    s.MarkDead(*t);
   s.Compact();
 }
 
@@ -470,8 +525,10 @@ int Kill(SceneObject* target, bool complete) {
   for (TweenId id : ids)
     if (TweenData* t = s.Find(id)) {
       ++killed;
-      if (complete) s.Complete(*t);
-      else s.MarkDead(*t);
+      if (complete)
+        s.Complete(*t);
+      else
+        s.MarkDead(*t);
     }
   s.Compact();
   return killed;

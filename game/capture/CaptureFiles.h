@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/clock.h"
 #include "engine/scene/math.h"
-#include "engine/time/routine.h"
 #include "engine/services.h"
+#include "engine/store/clock.h"
+#include "engine/time/routine.h"
 
 namespace modique::capture {
 
 inline constexpr const char* kProductName = "Modique";
-inline constexpr const char* kCaptureFolder = "Modique";        // under the data folder
+inline constexpr const char* kCaptureFolder = "Modique";  // under the data folder
 inline constexpr const char* kGalleryPattern = "{0}_Capture{1}_{2}.png";
 inline constexpr const char* kNotSavedToast = "The picture could not be saved.";
 // Runtime pictures: an Image whose picture path is kFilePicturePrefix + absolute PNG path.
@@ -53,10 +53,10 @@ class PngTask {
  public:
   struct Result {
     bool ok = false;
-    std::string error;            // why it failed
-    std::vector<uint8_t> png;     // kept when no file was asked for
-    std::string path;             // the file written
-    eng::Picture picture;         // the file read back as a runtime picture (when asked)
+    std::string error;         // why it failed
+    std::vector<uint8_t> png;  // kept when no file was asked for
+    std::string path;          // the file written
+    eng::Picture picture;      // the file read back as a runtime picture (when asked)
   };
   // `filePath` empty: keep the bytes in Result::png. `loadBack`: decode the written file.
   PngTask(eng::PixelImage image, std::string filePath, bool loadBack);

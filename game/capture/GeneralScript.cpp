@@ -5,9 +5,9 @@
 
 #include "capture/CaptureFiles.h"
 #include "core/Config.h"
-#include "services/AdService.h"
 #include "engine/engine.h"
 #include "engine/store/log.h"
+#include "services/AdService.h"
 
 namespace modique {
 

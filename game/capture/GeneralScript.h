@@ -19,9 +19,9 @@
 
 #include <string>
 
-#include "engine/store/clock.h"
 #include "engine/scene/components.h"
 #include "engine/scene/instance.h"
+#include "engine/store/clock.h"
 #include "engine/time/routine.h"
 
 namespace modique {
@@ -33,21 +33,22 @@ class GeneralScript : public eng::Component {
   static bool logHandlerInstalled;
 
   // Screen configuration.
-  eng::Vec2 PreviewSize{540, 960};           // read nowhere
-  std::string FileName;                      // read nowhere
-  eng::SceneObject* ImagePanel = nullptr;    // the capture panel (its Image is its backdrop)
+  eng::Vec2 PreviewSize{540, 960};              // read nowhere
+  std::string FileName;                         // read nowhere
+  eng::SceneObject* ImagePanel = nullptr;       // the capture panel (its Image is its backdrop)
   eng::SceneObject* ScreenShotImage = nullptr;  // the object whose Image shows the capture
-  eng::Sound CameraSound;                    // the shutter
+  eng::Sound CameraSound;                       // the shutter
 
   // State of the last capture.
   eng::DateTime CaptureTime;
   std::string DateStamp;
-  std::string FinalImagePath;                // the last file written; empty until then
+  std::string FinalImagePath;  // the last file written; empty until then
 
   void Awake() override;
 
   // Both objects are optional: hidden / shown only while the screen is grabbed.
-  void TakeScreenShot(eng::SceneObject* objectToTempHide, eng::SceneObject* objectToShowOnScreenShot);
+  void TakeScreenShot(eng::SceneObject* objectToTempHide,
+                      eng::SceneObject* objectToShowOnScreenShot);
   void TakeAutoScreenShot(eng::SceneObject* objectToTempHide,
                           eng::SceneObject* objectToShowOnScreenShot);
   void TakeScreenShot() { TakeScreenShot(nullptr, nullptr); }

@@ -18,7 +18,9 @@ constexpr float kLongToast = 3.5f;
 
 // A copy is a new controller: it shares no pending permission answers with the original.
 TakeImg::TakeImg(const TakeImg& other)
-    : eng::Component(other), HideObjects(other.HideObjects), PermissionPopUp(other.PermissionPopUp) {}
+    : eng::Component(other),
+      HideObjects(other.HideObjects),
+      PermissionPopUp(other.PermissionPopUp) {}
 
 void TakeImg::CaptureScreenshot() {
   if (engine().store().ReadInt(keys::PermissionPopUpTrue, 0) == 0) {
@@ -57,7 +59,8 @@ eng::Routine TakeImg::CaptureRoutine() {
   const auto& png = task.Wait();
   std::string error = png.error;
   std::string saved;
-  if (png.ok) saved = engine().phone().SaveToGallery(png.png, capture::GalleryAlbum(), name, &error);
+  if (png.ok)
+    saved = engine().phone().SaveToGallery(png.png, capture::GalleryAlbum(), name, &error);
   if (saved.empty())
     eng::LogLine("Permission result: Denied (", error.empty() ? "not saved" : error, ")");
   else

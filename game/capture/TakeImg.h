@@ -18,9 +18,9 @@ class TakeImg : public eng::Component {
   TakeImg() = default;
   TakeImg(const TakeImg& other);
 
-  std::vector<eng::SceneObject*> HideObjects;  // hidden while the screen is grabbed
-  eng::SceneObject* PermissionPopUp = nullptr;   // the explanation popup
-  bool isCapturing = false;                      // set and cleared around the grab
+  std::vector<eng::SceneObject*> HideObjects;   // hidden while the screen is grabbed
+  eng::SceneObject* PermissionPopUp = nullptr;  // the explanation popup
+  bool isCapturing = false;                     // set and cleared around the grab
 
   void CaptureScreenshot();
   void GetPermission();     // the popup's allow button

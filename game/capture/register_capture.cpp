@@ -11,8 +11,8 @@
 #include "capture/TakeImg.h"
 #include "engine/automation/world.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "game.h"
 
 namespace modique {
@@ -78,12 +78,11 @@ std::string CaptureFilesCommand(eng::Engine* engine, const std::vector<std::stri
           !capture::DecodePng(bytes, &img, &error))
         return entry.path().string() + ": " + error;
       if (img.width != w || img.height != h)
-        return eng::Str(entry.path().string(), ": ", img.width, " x ", img.height, ", expected ",
-                        w, " x ", h);
+        return eng::Str(entry.path().string(), ": ", img.width, " x ", img.height, ", expected ", w,
+                        " x ", h);
     }
   }
-  if (found != want)
-    return eng::Str(folder.string(), ": ", found, " PNG files, expected ", want);
+  if (found != want) return eng::Str(folder.string(), ": ", found, " PNG files, expected ", want);
   return {};
 }
 

@@ -53,8 +53,8 @@ bool Int(const json& o, const char* name, int* out, const std::string& where, st
   return true;
 }
 
-bool StrList(const json& o, const char* name, std::vector<std::string>* out, const std::string& where,
-             std::string* error) {
+bool StrList(const json& o, const char* name, std::vector<std::string>* out,
+             const std::string& where, std::string* error) {
   if (!o.contains(name)) return true;
   if (!o[name].is_array()) {
     *error = where + ": \"" + name + "\" is not a list";
@@ -95,8 +95,9 @@ bool ParseWardrobe(const json& doc, Catalogue* c, std::string* error) {
       at = where + "/" + it.key;
       std::string lock = "free";
       if (!Str(ij, "picture", &it.picture, true, at, error) ||
-          !Str(ij, "icon", &it.icon, true, at, error) || !Str(ij, "lock", &lock, false, at, error) ||
-          !Int(ij, "price", &it.price, at, error) || !Int(ij, "hours", &it.hours, at, error))
+          !Str(ij, "icon", &it.icon, true, at, error) ||
+          !Str(ij, "lock", &lock, false, at, error) || !Int(ij, "price", &it.price, at, error) ||
+          !Int(ij, "hours", &it.hours, at, error))
         return false;
       if (!ParseLockKind(lock, &it.lock)) {
         *error = at + ": unknown lock kind \"" + lock + "\"";
@@ -124,7 +125,8 @@ bool ParseEventList(const json& doc, const char* list, std::vector<CatalogueEven
     std::string at = file + ": " + list + "/event " + std::to_string(n);
     if (!Str(ej, "key", &e.key, true, at, error)) return false;
     at = file + ": " + list + "/" + e.key;
-    if (!Str(ej, "title", &e.title, false, at, error) || !Str(ej, "screen", &e.screen, true, at, error) ||
+    if (!Str(ej, "title", &e.title, false, at, error) ||
+        !Str(ej, "screen", &e.screen, true, at, error) ||
         !Str(ej, "text", &e.text, false, at, error) || !Int(ej, "price", &e.price, at, error) ||
         !Int(ej, "background", &e.background, at, error) ||
         !StrList(ej, "required", &e.required, at, error))
@@ -150,10 +152,18 @@ bool HasSound(const std::string& contentDir, const std::string& name) {
 
 // Pictures and sounds the game loads by fixed path rather than through the catalogue.
 std::vector<std::string> FixedPictures() {
-  std::vector<std::string> p = {"figure/DefaultDress", "figure/DefaultBlouse", "figure/OldHair",
-                                "figure/DefaultEye",   "figure/DefaultLips",   "figure/LensDefault",
-                                "figure/BlushBase",    "figure/eyebrowBase",   "figure/eyelashBase",
-                                "bag/On",              "bag/Off",              "logo/figure",
+  std::vector<std::string> p = {"figure/DefaultDress",
+                                "figure/DefaultBlouse",
+                                "figure/OldHair",
+                                "figure/DefaultEye",
+                                "figure/DefaultLips",
+                                "figure/LensDefault",
+                                "figure/BlushBase",
+                                "figure/eyebrowBase",
+                                "figure/eyelashBase",
+                                "bag/On",
+                                "bag/Off",
+                                "logo/figure",
                                 "logo/word"};
   for (int n : {3, 8, 10, 12, 13}) p.push_back("dress/back" + std::to_string(n));
   for (int n : {4, 6, 7, 8, 9, 11, 12}) p.push_back("maxi/back" + std::to_string(n));
@@ -170,7 +180,7 @@ std::vector<std::string> FixedPictures() {
 }
 
 std::vector<std::string> FixedSounds() {
-  std::vector<std::string> s = {"shutter", "coins", "confetti", "celebration", "close",
+  std::vector<std::string> s = {"shutter",       "coins",      "confetti",   "celebration", "close",
                                 "tool_selected", "tool_paint", "music_menu", "music_game"};
   for (int n = 1; n <= 4; ++n) s.push_back("click" + std::to_string(n));
   for (int n = 1; n <= 5; ++n) s.push_back("task" + std::to_string(n));
@@ -181,30 +191,39 @@ std::vector<std::string> FixedSounds() {
 }  // namespace
 
 bool ParseLockKind(const std::string& text, LockKind* out) {
-  if (text == "free") *out = LockKind::Free;
-  else if (text == "coins") *out = LockKind::Coins;
-  else if (text == "timed") *out = LockKind::Timed;
-  else if (text == "video") *out = LockKind::Video;
-  else return false;
+  if (text == "free")
+    *out = LockKind::Free;
+  else if (text == "coins")
+    *out = LockKind::Coins;
+  else if (text == "timed")
+    *out = LockKind::Timed;
+  else if (text == "video")
+    *out = LockKind::Video;
+  else
+    return false;
   return true;
 }
 
 const char* LockKindName(LockKind kind) {
   switch (kind) {
-    case LockKind::Free: return "free";
-    case LockKind::Coins: return "coins";
-    case LockKind::Timed: return "timed";
-    case LockKind::Video: return "video";
+    case LockKind::Free:
+      return "free";
+    case LockKind::Coins:
+      return "coins";
+    case LockKind::Timed:
+      return "timed";
+    case LockKind::Video:
+      return "video";
   }
   return "free";
 }
 
 const std::vector<std::string>& CatalogueCategoryIds() {
   static const std::vector<std::string> ids = {
-      "dress",    "skirt",    "top",   "maxi",  "frock",       "gloves",     "shrug",
-      "hair",     "necklace", "bracelet", "earrings", "skin",  "blush",      "eyeshade",
-      "lips",     "lens",     "crown", "shoes", "bags",        "bouquet",    "paint_blush",
-      "paint_lips", "paint_eyebrow", "paint_eyelash"};
+      "dress", "skirt",    "top",         "maxi",       "frock",         "gloves",
+      "shrug", "hair",     "necklace",    "bracelet",   "earrings",      "skin",
+      "blush", "eyeshade", "lips",        "lens",       "crown",         "shoes",
+      "bags",  "bouquet",  "paint_blush", "paint_lips", "paint_eyebrow", "paint_eyelash"};
   return ids;
 }
 
@@ -226,7 +245,8 @@ bool Catalogue::Load(const std::string& contentDir, std::string* error) {
     *error = nf + ": not an object";
     return false;
   }
-  if (!StrList(n, "rivals", &c.rivals, nf, error) || !StrList(n, "opponents", &c.opponents, nf, error) ||
+  if (!StrList(n, "rivals", &c.rivals, nf, error) ||
+      !StrList(n, "opponents", &c.opponents, nf, error) ||
       !StrList(n, "displayNames", &c.displayNames, nf, error) ||
       !StrList(n, "countries", &c.countries, nf, error))
     return false;
@@ -283,7 +303,8 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
     for (const auto& cj : w["categories"]) {
       ++ci;
       std::string id = cj.is_object() && cj.contains("id") && cj["id"].is_string()
-                           ? cj["id"].get<std::string>() : "";
+                           ? cj["id"].get<std::string>()
+                           : "";
       if (id.empty()) {
         fault(file + ": category " + std::to_string(ci) + ": missing \"id\"");
         continue;
@@ -300,7 +321,8 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
       for (const auto& ij : cj["items"]) {
         ++n;
         std::string key = ij.is_object() && ij.contains("key") && ij["key"].is_string()
-                              ? ij["key"].get<std::string>() : "";
+                              ? ij["key"].get<std::string>()
+                              : "";
         const std::string at = where + "/" + (key.empty() ? "item " + std::to_string(n) : key);
         if (key.empty()) {
           fault(at + ": missing \"key\"");
@@ -327,17 +349,22 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
           continue;
         }
         int price = 0, hours = 0;
-        if (ij.contains("price") && !ij["price"].is_number_integer()) fault(at + ": price is not a whole number");
-        else if (ij.contains("price")) price = ij["price"].get<int>();
-        if (ij.contains("hours") && !ij["hours"].is_number_integer()) fault(at + ": hours is not a whole number");
-        else if (ij.contains("hours")) hours = ij["hours"].get<int>();
+        if (ij.contains("price") && !ij["price"].is_number_integer())
+          fault(at + ": price is not a whole number");
+        else if (ij.contains("price"))
+          price = ij["price"].get<int>();
+        if (ij.contains("hours") && !ij["hours"].is_number_integer())
+          fault(at + ": hours is not a whole number");
+        else if (ij.contains("hours"))
+          hours = ij["hours"].get<int>();
         if (price < 0) fault(at + ": negative price");
         if (kind == LockKind::Coins && price <= 0) fault(at + ": coin lock without a price");
         if (kind == LockKind::Timed && hours <= 0) fault(at + ": timed lock without \"hours\"");
         if (id == "skin") {
           // the dress-up screen loads the hand layers by tone number
           const std::string t = std::to_string(n);
-          for (const std::string& hp : {"hands/ch" + t, "handleft/ch" + t, "frontRight/" + t, "frontLeft/" + t})
+          for (const std::string& hp :
+               {"hands/ch" + t, "handleft/ch" + t, "frontRight/" + t, "frontLeft/" + t})
             if (!HasPicture(contentDir, hp)) fault(at + ": hand picture \"" + hp + "\" missing");
         }
       }
@@ -358,7 +385,8 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
         for (const auto& ej : e[list]) {
           ++n;
           std::string key = ej.is_object() && ej.contains("key") && ej["key"].is_string()
-                                ? ej["key"].get<std::string>() : "";
+                                ? ej["key"].get<std::string>()
+                                : "";
           const std::string at = std::string(kEvents) + ": " + list + "/" +
                                  (key.empty() ? "event " + std::to_string(n) : key);
           if (key.empty()) {
@@ -367,19 +395,22 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
             auto [it, fresh] = keys.emplace(key, std::string(list) + " event " + std::to_string(n));
             if (!fresh) fault(at + ": duplicate key (also " + it->second + ")");
           }
-          if (!ej.contains("screen") || !ej["screen"].is_string() || ej["screen"].get<std::string>().empty())
+          if (!ej.contains("screen") || !ej["screen"].is_string() ||
+              ej["screen"].get<std::string>().empty())
             fault(at + ": missing \"screen\"");
-          if (ej.contains("price") && (!ej["price"].is_number_integer() || ej["price"].get<int>() < 0))
+          if (ej.contains("price") &&
+              (!ej["price"].is_number_integer() || ej["price"].get<int>() < 0))
             fault(at + ": bad price");
           if (ej.contains("background")) {
             const int b = ej["background"].is_number_integer() ? ej["background"].get<int>() : -1;
             if (b < 0 || (b > 0 && !HasPicture(contentDir, "bag/" + std::to_string(b))))
-              fault(at + ": background picture \"bag/" + (b < 0 ? std::string("?") : std::to_string(b)) +
-                    "\" missing");
+              fault(at + ": background picture \"bag/" +
+                    (b < 0 ? std::string("?") : std::to_string(b)) + "\" missing");
           }
           if (ej.contains("required") && ej["required"].is_array())
             for (const auto& r : ej["required"])
-              if (!r.is_string() || std::find(known.begin(), known.end(), r.get<std::string>()) == known.end())
+              if (!r.is_string() ||
+                  std::find(known.begin(), known.end(), r.get<std::string>()) == known.end())
                 fault(at + ": required category " + r.dump() + " unknown");
         }
       }
@@ -390,8 +421,13 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
   if (!ReadJson(contentDir, kNames, &n, &error)) {
     fault(error);
   } else {
-    struct Need { const char* list; size_t min; bool exact; };
-    for (Need need : {Need{"rivals", 31, true}, Need{"opponents", 14, false}, Need{"displayNames", 15, false}}) {
+    struct Need {
+      const char* list;
+      size_t min;
+      bool exact;
+    };
+    for (Need need : {Need{"rivals", 31, true}, Need{"opponents", 14, false},
+                      Need{"displayNames", 15, false}}) {
       const std::string at = std::string(kNames) + ": " + need.list;
       if (!n.is_object() || !n.contains(need.list) || !n[need.list].is_array()) {
         fault(at + ": missing");
@@ -400,8 +436,10 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
       const auto& l = n[need.list];
       std::set<std::string> seen;
       for (const auto& v : l) {
-        if (!v.is_string() || v.get<std::string>().empty()) fault(at + ": empty or non-text name");
-        else if (!seen.insert(v.get<std::string>()).second) fault(at + ": duplicate name \"" + v.get<std::string>() + "\"");
+        if (!v.is_string() || v.get<std::string>().empty())
+          fault(at + ": empty or non-text name");
+        else if (!seen.insert(v.get<std::string>()).second)
+          fault(at + ": duplicate name \"" + v.get<std::string>() + "\"");
       }
       if (need.exact ? l.size() != need.min : l.size() < need.min)
         fault(at + ": " + std::to_string(l.size()) + " names, " + (need.exact ? "" : "at least ") +

@@ -10,7 +10,8 @@ const nlohmann::json* Find(const eng::Engine& e, const std::string& key) {
   while (true) {
     if (!node->is_object()) return nullptr;
     size_t dot = key.find('.', start);
-    auto it = node->find(key.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+    auto it =
+        node->find(key.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
     if (it == node->end()) return nullptr;
     node = &*it;
     if (dot == std::string::npos) return node;

@@ -20,11 +20,11 @@ class GameManager {
   bool FreeMode = true;                  // false = competition mode
   int WhichGamePlay = 0;                 // 0 = make-up first, 1 = dress-up first
   bool eventGamePlayBack = false;
-  int GamePayBack = 0;                   // 1 = the player left a level early
-  int Scoring = 0;                       // coins of the last result
+  int GamePayBack = 0;  // 1 = the player left a level early
+  int Scoring = 0;      // coins of the last result
   bool SubmitIsTrue = false;
-  bool DescriptionBool = false;          // one-shot request to start the opponent search
-  int BgCounter = 0;                     // last background picture, 1..16
+  bool DescriptionBool = false;  // one-shot request to start the opponent search
+  int BgCounter = 0;             // last background picture, 1..16
   bool PopOnHandler = false;
   bool SoundOn = true;
   int RightCounter = 0;

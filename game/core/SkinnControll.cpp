@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace modique {
 
@@ -16,14 +16,14 @@ void SkinnControll::Awake() {
   }
   Instance = this;
   Skinlist.clear();
-  size_t n = std::max({Body.size(), lefthand.size(), leftfront.size(), righthand.size(),
-                       rightfront.size()});
+  size_t n = std::max(
+      {Body.size(), lefthand.size(), leftfront.size(), righthand.size(), rightfront.size()});
   auto at = [](const std::vector<eng::Picture>& v, size_t i) {
     return i < v.size() ? v[i] : eng::Picture{};
   };
   for (size_t i = 0; i < n; ++i)
-    Skinlist.push_back({at(Body, i), at(lefthand, i), at(leftfront, i), at(righthand, i),
-                        at(rightfront, i)});
+    Skinlist.push_back(
+        {at(Body, i), at(lefthand, i), at(leftfront, i), at(righthand, i), at(rightfront, i)});
   if (object()->parent()) object()->SetParent(nullptr, true);
   object()->MarkPersistent();
 }

@@ -25,7 +25,8 @@ inline constexpr const char* TotalScoring = "TotalScoring";
 inline constexpr const char* HighSchoolDressLevelPlayed = "HighSchoolDressLevelPlayed";
 inline constexpr const char* MultiHighSchoolPlayed = "Multi-HighSchoolPlayed";
 inline constexpr const char* HighSchoolDressScore = "HighSchoolDressScore";
-inline constexpr const char* MultiInternationalCelebrityScore = "Multi-International CelebrityScore";
+inline constexpr const char* MultiInternationalCelebrityScore =
+    "Multi-International CelebrityScore";
 inline constexpr const char* Tagname = "Tagname";
 inline constexpr const char* TagLevelUpdate = "TagLevelUpdate";
 // A flag; not the same key as MultiLevelPlayed (a counter).

@@ -21,10 +21,13 @@ inline constexpr const char* SelectionMultiEvents = "SelectionMultiEvents";
 inline constexpr const char* InternationalCelebrityPaint = "International Celebrity Paint";
 inline constexpr const char* InternationalCelebrity = "International Celebrity";
 inline constexpr const char* MultiInternationalCelebrity = "Multi-International Celebrity";
-inline constexpr const char* MultiInternationalCelebrityEvents = "Multi-International Celebrity Events";
+inline constexpr const char* MultiInternationalCelebrityEvents =
+    "Multi-International Celebrity Events";
 
 // A name containing "Multi" is a competition screen.
-inline bool IsCompetition(const std::string& name) { return name.find("Multi") != std::string::npos; }
+inline bool IsCompetition(const std::string& name) {
+  return name.find("Multi") != std::string::npos;
+}
 // All four dress-up screens count as judged fashion events.
 inline bool IsFashionEvent(const std::string& name) {
   return name.find("International Celebrity") != std::string::npos;

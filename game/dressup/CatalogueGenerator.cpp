@@ -57,25 +57,37 @@ bool DressupContent::Prefab(const std::string& name, nlohmann::json* out, std::s
 
 std::string SelectMethodFor(const std::string& category) {
   static const std::map<std::string, std::string> kSelect = {
-      {"dress", "DressChange"},        {"skirt", "SkirtChange"},
-      {"top", "TopChange"},            {"maxi", "MexiChange"},
-      {"frock", "ShortDressesChange"}, {"gloves", "GlovesChange"},
-      {"shrug", "ShrugChange"},        {"hair", "HairChange"},
-      {"necklace", "NecklaceChange"},  {"bracelet", "BracletChange"},
-      {"earrings", "EaringChange"},    {"skin", "SkinToneChange"},
-      {"blush", "BlushChange"},        {"eyeshade", "EyeChange"},
-      {"lips", "LipsStickChange"},     {"lens", "EyeLansFun"},
-      {"crown", "CrownChange"},        {"shoes", "ShoesChange"},
-      {"bags", "BagsChange"},          {"bouquet", "BouqeutChange"},
-      {"paint_blush", "BlushOnPaint"}, {"paint_lips", "LipsPaintFunt"},
-      {"paint_eyebrow", "EyebowFun"},  {"paint_eyelash", "Eyelashesfun"},
+      {"dress", "DressChange"},
+      {"skirt", "SkirtChange"},
+      {"top", "TopChange"},
+      {"maxi", "MexiChange"},
+      {"frock", "ShortDressesChange"},
+      {"gloves", "GlovesChange"},
+      {"shrug", "ShrugChange"},
+      {"hair", "HairChange"},
+      {"necklace", "NecklaceChange"},
+      {"bracelet", "BracletChange"},
+      {"earrings", "EaringChange"},
+      {"skin", "SkinToneChange"},
+      {"blush", "BlushChange"},
+      {"eyeshade", "EyeChange"},
+      {"lips", "LipsStickChange"},
+      {"lens", "EyeLansFun"},
+      {"crown", "CrownChange"},
+      {"shoes", "ShoesChange"},
+      {"bags", "BagsChange"},
+      {"bouquet", "BouqeutChange"},
+      {"paint_blush", "BlushOnPaint"},
+      {"paint_lips", "LipsPaintFunt"},
+      {"paint_eyebrow", "EyebowFun"},
+      {"paint_eyelash", "Eyelashesfun"},
   };
   auto it = kSelect.find(category);
   return it == kSelect.end() ? std::string() : it->second;
 }
 
-bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node,
-                     nlohmann::json* out, std::string* error) {
+bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,
+                     std::string* error) {
   const std::string category = node.value("category", "");
   const std::string method = SelectMethodFor(category);
   if (method.empty()) {
@@ -106,11 +118,16 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node,
       ++n;
       if (n <= skip) continue;
       if (limit >= 0 && n > skip + limit) break;
-      if (field == "pictures") out->push_back(it.picture);
-      else if (field == "icons") out->push_back(it.icon);
-      else if (field == "keys") out->push_back(it.key);
-      else if (field == "glows") out->push_back(path + "/" + ButtonName(category, n) + "/Glow");
-      else if (field == "buttons") out->push_back(path + "/" + ButtonName(category, n));
+      if (field == "pictures")
+        out->push_back(it.picture);
+      else if (field == "icons")
+        out->push_back(it.icon);
+      else if (field == "keys")
+        out->push_back(it.key);
+      else if (field == "glows")
+        out->push_back(path + "/" + ButtonName(category, n) + "/Glow");
+      else if (field == "buttons")
+        out->push_back(path + "/" + ButtonName(category, n));
       else {
         *error = "catalogue generator: unknown field kind \"" + field + "\"";
         return false;
@@ -169,9 +186,9 @@ bool ExpandNames(DressupContent& content, const nlohmann::json& node, nlohmann::
   if (!cat) return false;
   const std::string list = node.value("list", "");
   const std::vector<std::string>* names = list == "displayNames" ? &cat->displayNames
-                                        : list == "rivals"       ? &cat->rivals
-                                        : list == "opponents"    ? &cat->opponents
-                                        : list == "countries"    ? &cat->countries
+                                          : list == "rivals"     ? &cat->rivals
+                                          : list == "opponents"  ? &cat->opponents
+                                          : list == "countries"  ? &cat->countries
                                                                  : nullptr;
   if (!names) {
     *error = "names generator: no list \"" + list + "\" in catalogue/names.json";
@@ -186,8 +203,8 @@ bool ExpandNames(DressupContent& content, const nlohmann::json& node, nlohmann::
   return true;
 }
 
-bool ExpandStickers(DressupContent& content, const nlohmann::json& node,
-                    nlohmann::json* out, std::string* error) {
+bool ExpandStickers(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,
+                    std::string* error) {
   const std::string mood = node.value("mood", "");
   const fs::path dir = fs::path(content.dir()) / "pictures" / "stickers" / mood;
   std::vector<std::vector<std::string>> anims;
@@ -210,8 +227,9 @@ bool ExpandStickers(DressupContent& content, const nlohmann::json& node,
     if (node.contains("path")) {
       out->push_back(node["path"].get<std::string>() + "/" + name);
     } else {
-      out->push_back({{"name", name},
-                      {"components", nlohmann::json::array({{{"type", "Emoji"}, {"sprites", anims[a]}}})}});
+      out->push_back(
+          {{"name", name},
+           {"components", nlohmann::json::array({{{"type", "Emoji"}, {"sprites", anims[a]}}})}});
     }
   }
   return true;

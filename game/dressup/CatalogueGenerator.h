@@ -38,14 +38,14 @@ class DressupContent {
 // DressUp.CallAdAfterFive (unless "ad": false). As a field value ("field": "pictures" |
 // "icons" | "glows" | "keys" | "buttons"), the parallel array; "glows" and "buttons" need
 // "path", the object path of the grid's content.
-bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node,
-                     nlohmann::json* out, std::string* error);
+bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,
+                     std::string* error);
 
 // {"generate": "stickers", "mood": "happy"} in an object list: one object per animation
 // ("happy1", ...) carrying an Emoji with its frames; as a field value with "path" (the parent
 // of those objects), the array of their paths.
-bool ExpandStickers(DressupContent& content, const nlohmann::json& node,
-                    nlohmann::json* out, std::string* error);
+bool ExpandStickers(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,
+                    std::string* error);
 
 // {"generate": "names", "list": "displayNames", "count": 15} as a field value: the first
 // `count` names of that list of catalogue/names.json.

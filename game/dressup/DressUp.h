@@ -46,8 +46,8 @@ class DressUp : public eng::Component {
   // ---- item pictures, indexed by item number - 1 ----
   Pics DressesAssign, SkirtsAssign, TopAssign, MexiAssign, ShortFrokAssign, GlovesAssign,
       ShrugAssign, HairsAssign, NeclaceAssign, BracletAssign, EaringAssign, SkinToneAssign,
-      BlushAssign, EyeshadeAssign, LipsAssign, CrownAssign, ShoesAssign, BagsAssign,
-      BouquetsAssign, eyelansImages;
+      BlushAssign, EyeshadeAssign, LipsAssign, CrownAssign, ShoesAssign, BagsAssign, BouquetsAssign,
+      eyelansImages;
   eng::Picture DefaultEye, DefaultLips, LensDefultImage;
 
   // ---- selection glows, parallel to the item buttons ----
@@ -84,7 +84,7 @@ class DressUp : public eng::Component {
   Obj confettiParticle = nullptr;
   Obj MyId = nullptr;  // text
   std::vector<std::string> MyId_Array;
-  Obj CoinsAre = nullptr;  // text
+  Obj CoinsAre = nullptr;                            // text
   Obj TimerObj = nullptr, SceneOtherIcon = nullptr;  // hidden while capturing a competition look
 
   bool DressGridCheck = true, Makeupcheck = false;
@@ -102,8 +102,7 @@ class DressUp : public eng::Component {
   int iconchangcounter = 0;
 
   // ---- painting objects the flow hides ----
-  Obj BlushTool = nullptr, LipstickTool = nullptr, EyeBrowTool = nullptr,
-      EyelashesTool = nullptr;
+  Obj BlushTool = nullptr, LipstickTool = nullptr, EyeBrowTool = nullptr, EyelashesTool = nullptr;
   Obj FillBar = nullptr;
   bool isParticleplay = false;
   std::string lastBtnCliked;

@@ -5,8 +5,8 @@
 #include "core/GameManager.h"
 #include "core/SkinnControll.h"
 #include "engine/engine.h"
-#include "frontend/MainSelection.h"
 #include "engine/store/log.h"
+#include "frontend/MainSelection.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 

@@ -10,7 +10,7 @@
 namespace eng {
 class Engine;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace modique::links {
 

@@ -32,8 +32,7 @@ void DressUp::FalseOtherGlows(const Objs& glows) {
 }
 
 // An item number beyond its picture list is a layout fault: say so and leave the look alone.
-bool DressUp::ItemPicture(const Pics& pics, int num, const char* what,
-                          eng::Picture* out) const {
+bool DressUp::ItemPicture(const Pics& pics, int num, const char* what, eng::Picture* out) const {
   if (num < 1 || num > static_cast<int>(pics.size())) {
     eng::LogLine("DressUp: item ", num, " is outside ", what, " (", pics.size(), " pictures)");
     return false;
@@ -197,11 +196,20 @@ void DressUp::DeleteShortDresses() {
 
 void DressUp::DresPartActive() {
   switch (DressNum) {
-    case 3: SetShown(DressBack3, true); break;
-    case 8: SetShown(DressBack8, true); break;
-    case 10: SetShown(DressBack10, true); break;
-    case 12: SetShown(DressBack12, true); break;
-    default: break;
+    case 3:
+      SetShown(DressBack3, true);
+      break;
+    case 8:
+      SetShown(DressBack8, true);
+      break;
+    case 10:
+      SetShown(DressBack10, true);
+      break;
+    case 12:
+      SetShown(DressBack12, true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -214,16 +222,20 @@ void DressUp::MexiPartActive() {
     SetShown(Mexiback4, true);
     return;
   }
-  eng::SceneObject* back = MexiNum == 7 ? Mexiback7 : MexiNum == 8 ? Mexiback8
-                         : MexiNum == 9 ? Mexiback9 : nullptr;
+  eng::SceneObject* back = MexiNum == 7   ? Mexiback7
+                           : MexiNum == 8 ? Mexiback8
+                           : MexiNum == 9 ? Mexiback9
+                                          : nullptr;
   if (!back) return;
   RemoveAllBacks();
   SetShown(back, true);
 }
 
 void DressUp::Mexi6ActiveSync() {
-  eng::SceneObject* back = MexiNum == 6 ? Mexiback6 : MexiNum == 11 ? Mexiback11
-                         : MexiNum == 12 ? Mexiback12 : nullptr;
+  eng::SceneObject* back = MexiNum == 6    ? Mexiback6
+                           : MexiNum == 11 ? Mexiback11
+                           : MexiNum == 12 ? Mexiback12
+                                           : nullptr;
   if (!back) return;
   RemoveAllBacks();
   SetShown(back, true);
@@ -231,22 +243,21 @@ void DressUp::Mexi6ActiveSync() {
 
 // ---- accessories: the common steps with a layer, a picture list, glows and maybe a flag ----
 
-
-#define DRESSUP_SIMPLE(Select, Remove, Layer, PicsField, Glows, FlagPtr)        \
-  void DressUp::Select(int num) {                                                \
-    eng::Picture pic;                                                            \
-    if (!ItemPicture(PicsField, num, #PicsField, &pic)) return;                  \
-    StartSelect(Glows);                                                          \
-    SelectGlow(Glows, num);                                                      \
-    SetShown(Layer, true);                                                       \
-    SetPictureOf(Layer, pic);                                                    \
-    if (bool* f = FlagPtr) *f = true;                                            \
-    FinishSelect();                                                              \
-  }                                                                              \
-  void DressUp::Remove() {                                                       \
-    SetShown(Layer, false);                                                      \
-    if (bool* f = FlagPtr) *f = false;                                           \
-    FinishRemove(Glows);                                                         \
+#define DRESSUP_SIMPLE(Select, Remove, Layer, PicsField, Glows, FlagPtr) \
+  void DressUp::Select(int num) {                                        \
+    eng::Picture pic;                                                    \
+    if (!ItemPicture(PicsField, num, #PicsField, &pic)) return;          \
+    StartSelect(Glows);                                                  \
+    SelectGlow(Glows, num);                                              \
+    SetShown(Layer, true);                                               \
+    SetPictureOf(Layer, pic);                                            \
+    if (bool* f = FlagPtr) *f = true;                                    \
+    FinishSelect();                                                      \
+  }                                                                      \
+  void DressUp::Remove() {                                               \
+    SetShown(Layer, false);                                              \
+    if (bool* f = FlagPtr) *f = false;                                   \
+    FinishRemove(Glows);                                                 \
   }
 
 DRESSUP_SIMPLE(GlovesChange, DeleteGloves, Gloves, GlovesAssign, GloveGlow, &glovesCheck)

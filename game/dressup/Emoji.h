@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/scene/scene.h"
 #include "engine/scene/math.h"
+#include "engine/scene/scene.h"
 
 namespace modique {
 

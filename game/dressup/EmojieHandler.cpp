@@ -11,7 +11,9 @@ eng::InstanceSlot<EmojieHandler> EmojieHandler::instance;
 
 namespace {
 const char* MoodName(EmojiType t) {
-  return t == EmojiType::Happy ? "happyEmojies" : t == EmojiType::Sad ? "sadEmojies" : "angryEmojies";
+  return t == EmojiType::Happy ? "happyEmojies"
+         : t == EmojiType::Sad ? "sadEmojies"
+                               : "angryEmojies";
 }
 }  // namespace
 
@@ -28,9 +30,12 @@ PlayGif* EmojieHandler::playgif() const {
 
 const std::vector<eng::SceneObject*>& EmojieHandler::List(EmojiType type) const {
   switch (type) {
-    case EmojiType::Happy: return happyEmojies;
-    case EmojiType::Sad: return sadEmojies;
-    default: return angryEmojies;
+    case EmojiType::Happy:
+      return happyEmojies;
+    case EmojiType::Sad:
+      return sadEmojies;
+    default:
+      return angryEmojies;
   }
 }
 
@@ -58,7 +63,8 @@ eng::Routine EmojieHandler::Burst(EmojiType type, int count) {
     PlayGif* gif = playgif();
     if (list.empty() || !gif || !canvas || !emojiPlayer) co_return;
     eng::Random& rnd = engine().random();
-    eng::SceneObject* pick = list[static_cast<size_t>(rnd.Range(0, static_cast<int>(list.size()) - 1))];
+    eng::SceneObject* pick =
+        list[static_cast<size_t>(rnd.Range(0, static_cast<int>(list.size()) - 1))];
     // Frames are set on the template just before the copy, so each sticker keeps its own.
     if (auto* e = pick ? pick->GetComponent<Emoji>() : nullptr) gif->sprites = e->sprites;
     eng::Vec3 offset;

@@ -5,8 +5,8 @@
 
 #include "dressup/EmojiType.h"
 #include "engine/scene/instance.h"
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 
@@ -18,8 +18,8 @@ class EmojieHandler : public eng::Component {
 
   // Objects carrying an Emoji component, one per sticker animation of the mood.
   std::vector<eng::SceneObject*> happyEmojies, sadEmojies, angryEmojies;
-  eng::Vec3 centerPoint;         // world position of the burst's centre
-  float boundsFromCenter = 200;  // spread
+  eng::Vec3 centerPoint;                    // world position of the burst's centre
+  float boundsFromCenter = 200;             // spread
   eng::SceneObject* canvas = nullptr;       // parent of the spawned stickers
   eng::SceneObject* emojiPlayer = nullptr;  // the sticker template (hidden, with a PlayGif)
   int emojiCount = 1;

@@ -30,75 +30,283 @@ void RegisterDressUpFields(eng::TypeBuilder<DressUp>& t) {
   using D = DressUp;
 #define F(name) t.Field(#name, &D::name)
   // Figure layers and backs.
-  F(Dress); F(Skirt); F(Top); F(Mexi); F(ShortFroks); F(Gloves); F(Shrugs); F(HairNew);
-  F(OldHair); F(Necklace); F(Braclet); F(Earings); F(Crown); F(Shoes); F(Bag); F(Bouquet);
-  F(Blush); F(eyeShade); F(Lips); F(EyeLensePaint); F(Char); F(RightHand); F(LeftHand);
-  F(HandRightFront); F(HandLeftFront); F(DefaultDress); F(DefaultBlouse);
-  F(DressBack3); F(DressBack8); F(DressBack10); F(DressBack12); F(DressBack13);
-  F(Mexiback4); F(Mexiback6); F(Mexiback7); F(Mexiback8); F(Mexiback9); F(Mexiback11);
+  F(Dress);
+  F(Skirt);
+  F(Top);
+  F(Mexi);
+  F(ShortFroks);
+  F(Gloves);
+  F(Shrugs);
+  F(HairNew);
+  F(OldHair);
+  F(Necklace);
+  F(Braclet);
+  F(Earings);
+  F(Crown);
+  F(Shoes);
+  F(Bag);
+  F(Bouquet);
+  F(Blush);
+  F(eyeShade);
+  F(Lips);
+  F(EyeLensePaint);
+  F(Char);
+  F(RightHand);
+  F(LeftHand);
+  F(HandRightFront);
+  F(HandLeftFront);
+  F(DefaultDress);
+  F(DefaultBlouse);
+  F(DressBack3);
+  F(DressBack8);
+  F(DressBack10);
+  F(DressBack12);
+  F(DressBack13);
+  F(Mexiback4);
+  F(Mexiback6);
+  F(Mexiback7);
+  F(Mexiback8);
+  F(Mexiback9);
+  F(Mexiback11);
   F(Mexiback12);
   // Pictures.
-  F(DressesAssign); F(SkirtsAssign); F(TopAssign); F(MexiAssign); F(ShortFrokAssign);
-  F(GlovesAssign); F(ShrugAssign); F(HairsAssign); F(NeclaceAssign); F(BracletAssign);
-  F(EaringAssign); F(SkinToneAssign); F(BlushAssign); F(EyeshadeAssign); F(LipsAssign);
-  F(CrownAssign); F(ShoesAssign); F(BagsAssign); F(BouquetsAssign); F(eyelansImages);
-  F(DefaultEye); F(DefaultLips); F(LensDefultImage);
+  F(DressesAssign);
+  F(SkirtsAssign);
+  F(TopAssign);
+  F(MexiAssign);
+  F(ShortFrokAssign);
+  F(GlovesAssign);
+  F(ShrugAssign);
+  F(HairsAssign);
+  F(NeclaceAssign);
+  F(BracletAssign);
+  F(EaringAssign);
+  F(SkinToneAssign);
+  F(BlushAssign);
+  F(EyeshadeAssign);
+  F(LipsAssign);
+  F(CrownAssign);
+  F(ShoesAssign);
+  F(BagsAssign);
+  F(BouquetsAssign);
+  F(eyelansImages);
+  F(DefaultEye);
+  F(DefaultLips);
+  F(LensDefultImage);
   // Glows.
-  F(DressGlow); F(SkirtGlow); F(TopGlow); F(MexiGlow); F(ShortFrokGlow); F(GloveGlow);
-  F(ShrugGlow); F(HairsGlow); F(NecklaceGlow); F(BracletGlow); F(EaringsGlow);
-  F(SkinToneGlow); F(BlushGlow); F(EyeShadeGlow); F(LipsGlow); F(CrownGlow); F(ShoesGlow);
-  F(BagsGlow); F(Bouquetglow); F(EyeLansGlow); F(EyeBrowGlow); F(EyeLashesGlow);
+  F(DressGlow);
+  F(SkirtGlow);
+  F(TopGlow);
+  F(MexiGlow);
+  F(ShortFrokGlow);
+  F(GloveGlow);
+  F(ShrugGlow);
+  F(HairsGlow);
+  F(NecklaceGlow);
+  F(BracletGlow);
+  F(EaringsGlow);
+  F(SkinToneGlow);
+  F(BlushGlow);
+  F(EyeShadeGlow);
+  F(LipsGlow);
+  F(CrownGlow);
+  F(ShoesGlow);
+  F(BagsGlow);
+  F(Bouquetglow);
+  F(EyeLansGlow);
+  F(EyeBrowGlow);
+  F(EyeLashesGlow);
   // Outfit flags and garment numbers.
-  F(DressTrue); F(Toptrue); F(MexiTrue); F(ShortFrokTrue); F(glovesCheck); F(Wigcheck);
-  F(NeclaceCheck); F(BracletCheck); F(EaringCheck); F(SkinCheck); F(BlushCheck);
-  F(EyeShadecheck); F(LipsCheck); F(CrownCheck); F(ShoesCheck); F(BagCheck);
-  F(eyesColorCheck); F(DressNum); F(MexiNum);
+  F(DressTrue);
+  F(Toptrue);
+  F(MexiTrue);
+  F(ShortFrokTrue);
+  F(glovesCheck);
+  F(Wigcheck);
+  F(NeclaceCheck);
+  F(BracletCheck);
+  F(EaringCheck);
+  F(SkinCheck);
+  F(BlushCheck);
+  F(EyeShadecheck);
+  F(LipsCheck);
+  F(CrownCheck);
+  F(ShoesCheck);
+  F(BagCheck);
+  F(eyesColorCheck);
+  F(DressNum);
+  F(MexiNum);
   // Flow.
-  F(MainGrid); F(Scroller); F(SemiFinalGrid); F(CoinsPanel); F(Homebtn); F(Okbtn);
-  F(NextBtnInPainting); F(MainGridGlows); F(AllSubScrollers); F(UnSelectedMainGridBtns);
-  F(SelectedMainGridBtns); F(DressItem); F(MakeUpItems); F(AccessoriesItem); F(character);
-  F(MainCharacter); F(LongDressBtn); F(ShortDressBtn); F(longMexiBtn); F(ShortFrokBtn);
-  F(LongDressGrid); F(ShortDressGrid); F(longMexiGrid); F(ShortFrokGrid);
-  F(DescriptionPanel); F(SimpleDescription); F(NewCompititionPanle); F(GoToMainMenuPopup);
-  F(Bg); F(SubmittingPanel); F(SoundsArray); F(TaskArray); F(Appreciation);
-  F(TaskParticles); F(SelectionMusic); F(GameMusic); F(ConfettiSound); F(CelebrationSound);
-  F(CloseSound); F(confettiParticle); F(MyId); F(MyId_Array); F(CoinsAre); F(TimerObj);
-  F(SceneOtherIcon); F(DressGridCheck); F(Makeupcheck); F(SwitchCount); F(BGcounter);
-  F(FortySecondBool); F(StaticAdCounter); F(gameplaycount); F(DesrcriptionTrue);
-  F(TimeStart); F(NextLevel);
-  F(GamePlay); F(Undressed); F(SubmitTrue); F(TimesUpPanelShow); F(AlreadyGetTime);
-  F(winingtrue); F(Winner); F(iconchangcounter);
+  F(MainGrid);
+  F(Scroller);
+  F(SemiFinalGrid);
+  F(CoinsPanel);
+  F(Homebtn);
+  F(Okbtn);
+  F(NextBtnInPainting);
+  F(MainGridGlows);
+  F(AllSubScrollers);
+  F(UnSelectedMainGridBtns);
+  F(SelectedMainGridBtns);
+  F(DressItem);
+  F(MakeUpItems);
+  F(AccessoriesItem);
+  F(character);
+  F(MainCharacter);
+  F(LongDressBtn);
+  F(ShortDressBtn);
+  F(longMexiBtn);
+  F(ShortFrokBtn);
+  F(LongDressGrid);
+  F(ShortDressGrid);
+  F(longMexiGrid);
+  F(ShortFrokGrid);
+  F(DescriptionPanel);
+  F(SimpleDescription);
+  F(NewCompititionPanle);
+  F(GoToMainMenuPopup);
+  F(Bg);
+  F(SubmittingPanel);
+  F(SoundsArray);
+  F(TaskArray);
+  F(Appreciation);
+  F(TaskParticles);
+  F(SelectionMusic);
+  F(GameMusic);
+  F(ConfettiSound);
+  F(CelebrationSound);
+  F(CloseSound);
+  F(confettiParticle);
+  F(MyId);
+  F(MyId_Array);
+  F(CoinsAre);
+  F(TimerObj);
+  F(SceneOtherIcon);
+  F(DressGridCheck);
+  F(Makeupcheck);
+  F(SwitchCount);
+  F(BGcounter);
+  F(FortySecondBool);
+  F(StaticAdCounter);
+  F(gameplaycount);
+  F(DesrcriptionTrue);
+  F(TimeStart);
+  F(NextLevel);
+  F(GamePlay);
+  F(Undressed);
+  F(SubmitTrue);
+  F(TimesUpPanelShow);
+  F(AlreadyGetTime);
+  F(winingtrue);
+  F(Winner);
+  F(iconchangcounter);
   // Painting objects the flow hides, and the tutorial hand.
-  F(BlushTool); F(LipstickTool); F(EyeBrowTool); F(EyelashesTool); F(FillBar);
-  F(isParticleplay); F(lastBtnCliked); F(TutorialHand);
+  F(BlushTool);
+  F(LipstickTool);
+  F(EyeBrowTool);
+  F(EyelashesTool);
+  F(FillBar);
+  F(isParticleplay);
+  F(lastBtnCliked);
+  F(TutorialHand);
 #undef F
 }
 
 void RegisterDressUpMethods(eng::TypeBuilder<DressUp>& t) {
   using D = DressUp;
 #define M(name) t.Method(#name, &D::name)
-  M(DressChange); M(SkirtChange); M(TopChange); M(MexiChange); M(ShortDressesChange);
-  M(GlovesChange); M(ShrugChange); M(HairChange); M(NecklaceChange); M(BracletChange);
-  M(EaringChange); M(SkinToneChange); M(BlushChange); M(EyeChange); M(LipsStickChange);
-  M(EyeLansFun); M(CrownChange); M(ShoesChange); M(BagsChange); M(BouqeutChange);
-  M(DeleteDress); M(DeleteSkirt); M(DeleteTop); M(DeleteMexi); M(DeleteShortDresses);
-  M(DeleteGloves); M(DeleteShrug); M(Deletewig); M(DeleteNeclace); M(DeleteBraclet);
-  M(DeleteEaring); M(DeleteSkin); M(DeleteBlush); M(DeleteEyeShade); M(DeleteLips);
-  M(SetDefualtLensFun); M(DeleteCROWN); M(DeleteShoes); M(DeleteBags); M(DeleteBpuquet);
-  M(RemoveAllBacks); M(FalseOtherDress); M(DresPartActive); M(Dress13ActiveSync); M(MexiPartActive);
+  M(DressChange);
+  M(SkirtChange);
+  M(TopChange);
+  M(MexiChange);
+  M(ShortDressesChange);
+  M(GlovesChange);
+  M(ShrugChange);
+  M(HairChange);
+  M(NecklaceChange);
+  M(BracletChange);
+  M(EaringChange);
+  M(SkinToneChange);
+  M(BlushChange);
+  M(EyeChange);
+  M(LipsStickChange);
+  M(EyeLansFun);
+  M(CrownChange);
+  M(ShoesChange);
+  M(BagsChange);
+  M(BouqeutChange);
+  M(DeleteDress);
+  M(DeleteSkirt);
+  M(DeleteTop);
+  M(DeleteMexi);
+  M(DeleteShortDresses);
+  M(DeleteGloves);
+  M(DeleteShrug);
+  M(Deletewig);
+  M(DeleteNeclace);
+  M(DeleteBraclet);
+  M(DeleteEaring);
+  M(DeleteSkin);
+  M(DeleteBlush);
+  M(DeleteEyeShade);
+  M(DeleteLips);
+  M(SetDefualtLensFun);
+  M(DeleteCROWN);
+  M(DeleteShoes);
+  M(DeleteBags);
+  M(DeleteBpuquet);
+  M(RemoveAllBacks);
+  M(FalseOtherDress);
+  M(DresPartActive);
+  M(Dress13ActiveSync);
+  M(MexiPartActive);
   M(Mexi6ActiveSync);
-  M(DescriptionOpen); M(DescriptionCross); M(SimpleDescriptionOpen); M(SimpleDescriptionCross);
-  M(ActivateNewCompititionPanle); M(BackButton); M(MainSelectionButton);
-  M(FalseOtherMainScroller); M(SwitchMaingrid); M(SwitchMaingridPainting);
-  M(NextBtnInPaintingFunc); M(AccessoriesBtnClicked); M(DressItemBtnClicked);
-  M(MakeUpItemBtnClicked); M(BgChanger); M(SoundsPlay); M(TaskPlay); M(ParticlesPlay);
-  M(AppreciationPlay); M(CallAdAfterFive); M(DoneBtn); M(OkBtnClickCameraOn);
-  M(CameraZoomingOfchar); M(BackBtnClicked); M(DoneMyChar); M(OkaybtnOfFailed);
-  M(SoundParticlePlayAfterEffect); M(GoForSS); M(PicTake); M(ShareScreen); M(ShareAutoImage);
-  M(CrossScreenShot); M(Next); M(NextForAds); M(NextSelection); M(NextSelectionForAds);
-  M(GoMultiAds); M(MainSelectionGo); M(MainSelectionGoForAds);
-  M(HideTools); M(BlushOnPaint); M(LipsPaintFunt); M(EyebowFun); M(Eyelashesfun);
-  M(ScoringBoardOn); M(Submitbtnclick);
+  M(DescriptionOpen);
+  M(DescriptionCross);
+  M(SimpleDescriptionOpen);
+  M(SimpleDescriptionCross);
+  M(ActivateNewCompititionPanle);
+  M(BackButton);
+  M(MainSelectionButton);
+  M(FalseOtherMainScroller);
+  M(SwitchMaingrid);
+  M(SwitchMaingridPainting);
+  M(NextBtnInPaintingFunc);
+  M(AccessoriesBtnClicked);
+  M(DressItemBtnClicked);
+  M(MakeUpItemBtnClicked);
+  M(BgChanger);
+  M(SoundsPlay);
+  M(TaskPlay);
+  M(ParticlesPlay);
+  M(AppreciationPlay);
+  M(CallAdAfterFive);
+  M(DoneBtn);
+  M(OkBtnClickCameraOn);
+  M(CameraZoomingOfchar);
+  M(BackBtnClicked);
+  M(DoneMyChar);
+  M(OkaybtnOfFailed);
+  M(SoundParticlePlayAfterEffect);
+  M(GoForSS);
+  M(PicTake);
+  M(ShareScreen);
+  M(ShareAutoImage);
+  M(CrossScreenShot);
+  M(Next);
+  M(NextForAds);
+  M(NextSelection);
+  M(NextSelectionForAds);
+  M(GoMultiAds);
+  M(MainSelectionGo);
+  M(MainSelectionGoForAds);
+  M(HideTools);
+  M(BlushOnPaint);
+  M(LipsPaintFunt);
+  M(EyebowFun);
+  M(Eyelashesfun);
+  M(ScoringBoardOn);
+  M(Submitbtnclick);
 #undef M
 }
 
@@ -155,7 +363,9 @@ void RegisterDressupTypes() {
       .Method("AngryMood", &EmojieHandler::AngryMood);
 
   // Screen effects.
-  eng::Register<ChangeBg>("ChangeBg").Field("NewBg", &ChangeBg::NewBg).Field("oldBg", &ChangeBg::oldBg);
+  eng::Register<ChangeBg>("ChangeBg")
+      .Field("NewBg", &ChangeBg::NewBg)
+      .Field("oldBg", &ChangeBg::oldBg);
   eng::Register<GridMove>("GridMove");
   eng::Register<HideShowObjects>("HideShowObjects").Field("objs", &HideShowObjects::objs);
   eng::Register<ElementTriggerScroll>("ElementTriggerScroll")
@@ -186,18 +396,18 @@ void ResetDressupState() {
 
 void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {
   auto content = std::make_shared<DressupContent>(contentDir);
-  loader.AddGenerator("catalogue", [content](const nlohmann::json& node, nlohmann::json* out,
-                                             std::string* error) {
-    return ExpandCatalogue(*content, node, out, error);
-  });
-  loader.AddGenerator("names", [content](const nlohmann::json& node, nlohmann::json* out,
-                                         std::string* error) {
-    return ExpandNames(*content, node, out, error);
-  });
-  loader.AddGenerator("stickers", [content](const nlohmann::json& node, nlohmann::json* out,
-                                            std::string* error) {
-    return ExpandStickers(*content, node, out, error);
-  });
+  loader.AddGenerator(
+      "catalogue", [content](const nlohmann::json& node, nlohmann::json* out, std::string* error) {
+        return ExpandCatalogue(*content, node, out, error);
+      });
+  loader.AddGenerator(
+      "names", [content](const nlohmann::json& node, nlohmann::json* out, std::string* error) {
+        return ExpandNames(*content, node, out, error);
+      });
+  loader.AddGenerator(
+      "stickers", [content](const nlohmann::json& node, nlohmann::json* out, std::string* error) {
+        return ExpandStickers(*content, node, out, error);
+      });
 }
 
 }  // namespace modique

@@ -2,8 +2,8 @@
 
 #include "core/Config.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "frontend/BuildOrder.h"
 #include "services/ConsentService.h"
 

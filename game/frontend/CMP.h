@@ -2,8 +2,8 @@
 // The consent gate of the first screen: asks the consent service for advertising consent and,
 // without waiting for the answer, moves on to the next screen in build order after 2 seconds.
 
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 

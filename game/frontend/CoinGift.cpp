@@ -11,7 +11,9 @@ void CoinGift::Grant() {
 }
 
 void CoinGift::Register() {
-  eng::Register<CoinGift>("CoinGift").Field("amount", &CoinGift::amount).Method("Grant", &CoinGift::Grant);
+  eng::Register<CoinGift>("CoinGift")
+      .Field("amount", &CoinGift::amount)
+      .Method("Grant", &CoinGift::Grant);
 }
 
 }  // namespace modique

@@ -10,7 +10,8 @@ namespace modique {
 void CoinsText::Update() { Refresh(); }
 
 void CoinsText::Refresh() {
-  if (auto* t = GetComponent<eng::Text>()) t->text = FormatNumber(format, store(*this).ReadInt(key));
+  if (auto* t = GetComponent<eng::Text>())
+    t->text = FormatNumber(format, store(*this).ReadInt(key));
 }
 
 void CoinsText::Register() {

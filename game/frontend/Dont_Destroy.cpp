@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 
 namespace modique {

@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/scenes.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 #include "services/AdService.h"
 

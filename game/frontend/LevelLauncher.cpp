@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "core/scenes.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "frontend/MainSelection.h"
 #include "services/AnalyticsService.h"
 
@@ -48,7 +48,9 @@ void SceneLink::Open() {
 }
 
 void SceneLink::Register() {
-  eng::Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Method("Open", &SceneLink::Open);
+  eng::Register<SceneLink>("SceneLink")
+      .Field("scene", &SceneLink::scene)
+      .Method("Open", &SceneLink::Open);
 }
 
 }  // namespace modique

@@ -10,13 +10,13 @@ namespace modique {
 
 class LevelLauncher : public eng::Component {
  public:
-  std::string sceneToLoad;   // a dress-up screen or a chooser
+  std::string sceneToLoad;  // a dress-up screen or a chooser
   bool freeMode = true;
-  int eventNo = 0;           // MainSelection.EventNo for the level
-  int whichGamePlay = 0;     // 0 = make-up first, 1 = dress-up first
+  int eventNo = 0;        // MainSelection.EventNo for the level
+  int whichGamePlay = 0;  // 0 = make-up first, 1 = dress-up first
   bool eventGamePlayBack = false;
-  bool popOnHandler = false; // GameManager.PopOnHandler is set when true (competition mode)
-  std::string levelStart;    // analytics level-start name, empty for none
+  bool popOnHandler = false;  // GameManager.PopOnHandler is set when true (competition mode)
+  std::string levelStart;     // analytics level-start name, empty for none
 
   void Launch();
 

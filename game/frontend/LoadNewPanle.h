@@ -1,8 +1,8 @@
 #pragma once
 // Delayed panel swap: restores the old panel and hides the new one 1.5 s after the call.
 
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 

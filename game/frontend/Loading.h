@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 
 class Loading : public eng::Component {
  public:
-  std::string sceneName;             // the destination, chosen when the screen loads
-  eng::SceneObject* MyBar = nullptr; // image whose fill amount is the bar
+  std::string sceneName;              // the destination, chosen when the screen loads
+  eng::SceneObject* MyBar = nullptr;  // image whose fill amount is the bar
 
   void Awake() override;
   void LoadNextScene();

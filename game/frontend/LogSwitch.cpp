@@ -1,7 +1,7 @@
 #include "frontend/LogSwitch.h"
 
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

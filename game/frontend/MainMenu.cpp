@@ -1,10 +1,10 @@
 #include "frontend/MainMenu.h"
 
 #include "core/scenes.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "engine/time/tween.h"
 #include "services/AdService.h"
 

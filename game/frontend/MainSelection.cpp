@@ -5,8 +5,8 @@
 #include "core/keys.h"
 #include "core/scenes.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "services/AnalyticsService.h"
 
 namespace modique {

@@ -37,9 +37,9 @@ void NewLoadingTwinkleScript::PopLetter(size_t index) {
     if (Caption) Caption->SetActive(true);
     return;
   }
-  eng::Tweens::Scale(Letters[index], 1.f, 0.3f).SetEase(eng::Ease::OutBack).OnComplete([this, index] {
-    PopLetter(index + 1);
-  });
+  eng::Tweens::Scale(Letters[index], 1.f, 0.3f)
+      .SetEase(eng::Ease::OutBack)
+      .OnComplete([this, index] { PopLetter(index + 1); });
 }
 
 void NewLoadingTwinkleScript::Register() {

@@ -3,8 +3,8 @@
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace modique {
 

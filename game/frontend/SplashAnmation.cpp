@@ -1,16 +1,18 @@
 #include "frontend/SplashAnmation.h"
 
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "frontend/Splashoading.h"
 
 namespace modique {
 
 void SplashAnmation::AnimationEnd() {
   eng::LogLine("AnimationEnd called");
-  if (Splashoading::intance) Splashoading::intance->LoadingFill();
-  else StartLoading();
+  if (Splashoading::intance)
+    Splashoading::intance->LoadingFill();
+  else
+    StartLoading();
 }
 
 void SplashAnmation::StartLoading() {

@@ -3,10 +3,10 @@
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "core/scenes.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "services/AdService.h"
 
 namespace modique {

@@ -3,8 +3,8 @@
 // loads the first selection screen of the flow.
 
 #include "engine/scene/instance.h"
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 

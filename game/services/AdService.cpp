@@ -6,8 +6,8 @@
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "frontend/CMP.h"
 #include "services/AnalyticsService.h"
 #include "services/LocalAdNetwork.h"
@@ -80,8 +80,10 @@ void AdService::Awake() {
   showAdsDefault = config::Bool(e, "remote.showAds", showAdsDefault);
 
   net_ = object()->GetComponent<LocalAdNetwork>();
-  if (net_) WireNetwork();
-  else eng::LogLine("AdService: no ad network on ", object()->name);
+  if (net_)
+    WireNetwork();
+  else
+    eng::LogLine("AdService: no ad network on ", object()->name);
 }
 
 void AdService::OnDestroy() { net_ = nullptr; }
@@ -93,9 +95,7 @@ void AdService::WireNetwork() {
   };
   l.bannerFailed = [](const std::string& err) { eng::LogLine("Banner failed to load: ", err); };
   l.interstitialLoaded = [] { eng::LogLine("Interstitial loaded"); };
-  l.interstitialFailed = [](const std::string& err) {
-    eng::LogLine("Interstitial failed: ", err);
-  };
+  l.interstitialFailed = [](const std::string& err) { eng::LogLine("Interstitial failed: ", err); };
   l.interstitialClosed = [this] {
     eng::LogLine("Interstitial closed");
     if (Allowed()) net_->LoadInterstitial();
@@ -148,8 +148,10 @@ void AdService::ShowInterstitial(Adspref placement) {
 void AdService::ShowInterstitialDirect() {
   if (!Allowed() || !net_) return;
   eng::LogLine("show insterstial");
-  if (net_->InterstitialReady()) net_->ShowInterstitial();
-  else net_->LoadInterstitial();  // shown at a later request
+  if (net_->InterstitialReady())
+    net_->ShowInterstitial();
+  else
+    net_->LoadInterstitial();  // shown at a later request
 }
 
 // ---- banner ----
@@ -158,8 +160,10 @@ void AdService::ShowBanner() {
   eng::LogLine("In Show Banner");
   if (!Allowed() || !net_) return;
   wantBanner_ = true;
-  if (net_->BannerLoaded()) net_->DisplayBanner();
-  else net_->LoadBanner();
+  if (net_->BannerLoaded())
+    net_->DisplayBanner();
+  else
+    net_->LoadBanner();
 }
 
 void AdService::HideBanner() {
@@ -213,7 +217,8 @@ void AdService::OnRewardEarned() {
 void AdService::ShowRewardedOffer(std::function<void()> closeAction) {
   eng::LogLine("Show offer");
   // Until the offer panel exists the offer closes at once, paying nothing.
-  if (closeAction) engine().Post([fn = std::move(closeAction)] { Guarded("Offer close action", fn); });
+  if (closeAction)
+    engine().Post([fn = std::move(closeAction)] { Guarded("Offer close action", fn); });
 }
 
 void AdService::ShowRewardedInterstitial(std::function<void()> rewardAction) {

@@ -26,14 +26,14 @@ class LocalAdNetwork;
 class AdService : public eng::Component {
  public:
   // ---- outbound configuration ----
-  std::string storePage;       // the game's own store page
-  std::string developerPage;   // the maker's developer page
+  std::string storePage;      // the game's own store page
+  std::string developerPage;  // the maker's developer page
   std::string privacyPolicy;
-  std::string shareText;       // text beside a shared captured look
-  std::string moreGames;       // more-games link
-  std::string catalogueUrl;    // cross-promotion descriptor address
+  std::string shareText;     // text beside a shared captured look
+  std::string moreGames;     // more-games link
+  std::string catalogueUrl;  // cross-promotion descriptor address
   bool skipFirstAd = false;
-  bool showAdsDefault = false; // remote "showAds" when no remote value arrives
+  bool showAdsDefault = false;  // remote "showAds" when no remote value arrives
   // Ad identifiers.
   std::string mediationAppKey, prebidAppKey;
   std::string bannerSlot, interstitialSlot, rewardedSlot;

@@ -4,7 +4,14 @@
 namespace modique {
 
 // The placement a caller asks from; recorded, it does not change which ad is shown.
-enum class Adspref { Menu = 0, Selection = 1, GameEnd = 2, GamePause = 3, JustStatic = 4, Ingame = 5 };
+enum class Adspref {
+  Menu = 0,
+  Selection = 1,
+  GameEnd = 2,
+  GamePause = 3,
+  JustStatic = 4,
+  Ingame = 5
+};
 
 enum class AdType { Banner = 0, Interstitial = 1, Rewarded = 2 };
 enum class AdAction { Request = 0, Loaded = 1, Show = 2, Clicked = 3 };

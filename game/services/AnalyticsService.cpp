@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace modique {
 
@@ -54,7 +54,9 @@ void AnalyticsService::SendAnalytics(const std::string& eventName, const std::st
   Write("custom", eventName, {{key, value}});
 }
 
-void AnalyticsService::SendAnalytics(const std::string& eventName) { Write("custom", eventName, {}); }
+void AnalyticsService::SendAnalytics(const std::string& eventName) {
+  Write("custom", eventName, {});
+}
 
 void AnalyticsService::LogNamedEvent(const std::string& name) {
   Write("named", name, {});

@@ -26,13 +26,15 @@ class AnalyticsService : public eng::Component {
   void Awake() override;
 
   // One custom event with one parameter key = value.
-  void SendAnalytics(const std::string& eventName, const std::string& key, const std::string& value);
+  void SendAnalytics(const std::string& eventName, const std::string& key,
+                     const std::string& value);
   void SendAnalytics(const std::string& eventName);
   // A named event of the analytics SDK, then a log line with the name.
   void LogNamedEvent(const std::string& name);
   void LevelStart(const std::string& name, const std::string& number = "");
   void LevelComplete(const std::string& name, const std::string& number = "");
-  void LevelFail(const std::string& name, const std::string& reason, const std::string& number = "");
+  void LevelFail(const std::string& name, const std::string& reason,
+                 const std::string& number = "");
   // A log line only: "Ads : {"Interstitial":"Request"}".
   void ReportAdEvent(AdType type, AdAction action);
 

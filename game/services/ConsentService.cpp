@@ -4,8 +4,8 @@
 
 #include "core/Config.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace modique {
 
@@ -117,7 +117,8 @@ void ConsentService::Decline() { Answer(false); }
 
 void ConsentService::OpenPrivacyPolicy() {
   std::string url = config::Text(engine(), "privacyPolicy");
-  if (url.empty() || !engine().phone().OpenUrl(url)) eng::LogLine("Privacy policy address unavailable");
+  if (url.empty() || !engine().phone().OpenUrl(url))
+    eng::LogLine("Privacy policy address unavailable");
 }
 
 void ConsentService::SetWorldAnswer(eng::Engine* engine, bool allowed) {

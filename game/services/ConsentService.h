@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/scene/instance.h"
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/Config.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 
 namespace modique {
 
@@ -55,7 +55,8 @@ void LocalAdNetwork::Awake() {
   }
   instance = this;
   latencySeconds = static_cast<float>(config::Number(engine(), "adLatencySeconds", latencySeconds));
-  rewardedSeconds = static_cast<int>(config::Number(engine(), "rewardedVideoSeconds", rewardedSeconds));
+  rewardedSeconds =
+      static_cast<int>(config::Number(engine(), "rewardedVideoSeconds", rewardedSeconds));
   Show(BannerPanel, false);
   Show(InterstitialPanel, false);
   Show(RewardedPanel, false);
@@ -81,8 +82,10 @@ void LocalAdNetwork::Report(const std::function<void(const std::string&)>& fn,
 eng::Routine LocalAdNetwork::LoadAfterLatency(Unit unit) {
   co_await eng::WaitRealtime(Latency());
   std::string error;
-  if (!engine().phone().NetworkReachable()) error = "No network";
-  else if (!Fill()) error = "No fill";
+  if (!engine().phone().NetworkReachable())
+    error = "No network";
+  else if (!Fill())
+    error = "No fill";
   switch (unit) {
     case Unit::Banner:
       bannerLoading_ = false;

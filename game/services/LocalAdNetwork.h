@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/scene/instance.h"
-#include "engine/time/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/time/routine.h"
 
 namespace modique {
 
@@ -20,8 +20,8 @@ class LocalAdNetwork : public eng::Component {
   eng::SceneObject* InterstitialPanel = nullptr;
   eng::SceneObject* RewardedPanel = nullptr;
   eng::SceneObject* RewardedCountdown = nullptr;  // text on the rewarded panel
-  float latencySeconds = 0.3f;  // load round trip (real time); config "adLatencySeconds"
-  int rewardedSeconds = 5;      // length of a rewarded video; config "rewardedVideoSeconds"
+  float latencySeconds = 0.3f;    // load round trip (real time); config "adLatencySeconds"
+  int rewardedSeconds = 5;        // length of a rewarded video; config "rewardedVideoSeconds"
   float abandonAfterSeconds = 1;  // when the viewer closes early ("ads watch abandon")
 
   struct Listener {

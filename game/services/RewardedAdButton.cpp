@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
-#include "engine/store/log.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/store/log.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/BoundCalls.h"

@@ -41,7 +41,8 @@ std::string AdsCommand(eng::Engine* engine, const std::vector<std::string>& args
   if (args.size() == 2 && args[0] == "latency") {
     char* end = nullptr;
     double s = std::strtod(args[1].c_str(), &end);
-    if (!end || *end != '\0' || !(s >= 0) || s > 3600) return "expected: ads latency SECONDS (0..3600)";
+    if (!end || *end != '\0' || !(s >= 0) || s > 3600)
+      return "expected: ads latency SECONDS (0..3600)";
     LocalAdNetwork::SetLatency(s);
     return {};
   }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/clock.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
+#include "engine/scene/registry.h"
+#include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "engine/store/random.h"
-#include "engine/scene/registry.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

@@ -59,7 +59,8 @@ TEST(DateTimeFormat, Patterns) {
       {Dt(2024, 2, 29), "dddd MMMM", "Thursday February"},
       {Dt(2026, 9, 6), "dddd ddd MMMM MMM", "Sunday Sun September Sep"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.when.Format(c.pattern), c.expected) << "pattern " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(c.when.Format(c.pattern), c.expected) << "pattern " << c.pattern;
 }
 
 TEST(DateTime, DayOfWeek) {
@@ -68,7 +69,7 @@ TEST(DateTime, DayOfWeek) {
     int day;  // 0 = Sunday
   };
   const std::vector<Case> cases = {
-      {Dt(1970, 1, 1), 4}, {Dt(2000, 1, 1), 6},  {Dt(2026, 3, 2), 1},  {Dt(1, 1, 1), 1},
+      {Dt(1970, 1, 1), 4},  {Dt(2000, 1, 1), 6},   {Dt(2026, 3, 2), 1},   {Dt(1, 1, 1), 1},
       {Dt(2024, 2, 29), 4}, {Dt(1969, 12, 31), 3}, {Dt(9999, 12, 31), 5}, {Dt(2026, 3, 8), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.when.DayOfWeek(), c.day) << c.when.Format("yyyy-MM-dd");
@@ -105,11 +106,12 @@ TEST(ParseIsoDateTime, AcceptsOnlyTheExactForm) {
   EXPECT_EQ(t, Dt(1, 1, 1));
 
   const DateTime before = t;
-  for (const char* bad : {"", "2026-03-02", "2026-3-02T10:00:00", "2026-03-02 10:00:00", "2026-03-02T10:00:00Z",
-                          "2026-03-02T10:00", " 2026-03-02T10:00:00", "2026-02-29T00:00:00", "2026-13-01T00:00:00",
-                          "2026-00-10T00:00:00", "2026-04-31T00:00:00", "2026-01-00T00:00:00",
-                          "2026-01-01T24:00:00", "2026-01-01T00:60:00", "2026-01-01T00:00:60",
-                          "0000-01-01T00:00:00", "abcd-ef-ghTij:kl:mn", "2026-01-01T0a:00:00", "2026/01/01T00:00:00"}) {
+  for (const char* bad :
+       {"", "2026-03-02", "2026-3-02T10:00:00", "2026-03-02 10:00:00", "2026-03-02T10:00:00Z",
+        "2026-03-02T10:00", " 2026-03-02T10:00:00", "2026-02-29T00:00:00", "2026-13-01T00:00:00",
+        "2026-00-10T00:00:00", "2026-04-31T00:00:00", "2026-01-00T00:00:00", "2026-01-01T24:00:00",
+        "2026-01-01T00:60:00", "2026-01-01T00:00:60", "0000-01-01T00:00:00", "abcd-ef-ghTij:kl:mn",
+        "2026-01-01T0a:00:00", "2026/01/01T00:00:00"}) {
     EXPECT_FALSE(ParseIsoDateTime(bad, &t)) << bad;
     EXPECT_EQ(t, before) << "untouched on failure: " << bad;
   }
@@ -141,12 +143,12 @@ TEST(PackedDateTime, RoundTrip) {
       0,
       1,
       -1,
-      1'772'445'600'000,        // 2026-03-02T10:00:00Z
-      1'772'445'600'123,        // with milliseconds
-      -62'135'596'800'000,      // 0001-01-01T00:00:00Z
-      253'402'300'799'999,      // 9999-12-31T23:59:59.999Z
-      951'782'399'999,          // just before a leap day
-      -30'000'000'000'000,      // 1019
+      1'772'445'600'000,    // 2026-03-02T10:00:00Z
+      1'772'445'600'123,    // with milliseconds
+      -62'135'596'800'000,  // 0001-01-01T00:00:00Z
+      253'402'300'799'999,  // 9999-12-31T23:59:59.999Z
+      951'782'399'999,      // just before a leap day
+      -30'000'000'000'000,  // 1019
   };
   for (int64_t moment : moments) {
     for (bool localKind : {false, true}) {
@@ -173,12 +175,13 @@ TEST(PackedDateTime, BadTextIsRejected) {
   int64_t ms = 42;
   bool local = true;
   for (const char* bad : {
-           "", " ", "abc", "12a", "-", "+5248820354427387904", " 5248820354427387904", "5248820354427387904 ",
-           "5248820354427387904\n", "0x48D9", "1.5", "99999999999999999999", "-99999999999999999999",
-           "637134336000000000",   // kind bits 0: an unspecified kind names no moment
-           "0",                    //
-           "7767064994427387904",  // UTC kind, one tick past 9999-12-31
-           "-5000000000000000000", // local kind, ticks past 9999-12-31 by far
+           "", " ", "abc", "12a", "-", "+5248820354427387904", " 5248820354427387904",
+           "5248820354427387904 ", "5248820354427387904\n", "0x48D9", "1.5", "99999999999999999999",
+           "-99999999999999999999",
+           "637134336000000000",    // kind bits 0: an unspecified kind names no moment
+           "0",                     //
+           "7767064994427387904",   // UTC kind, one tick past 9999-12-31
+           "-5000000000000000000",  // local kind, ticks past 9999-12-31 by far
        }) {
     EXPECT_FALSE(UnpackDateTime(bad, &ms, &local)) << "[" << bad << "]";
   }
@@ -206,7 +209,8 @@ TEST(ManualClock, LocalAndUtc) {
 class ZoneTest : public ::testing::Test {
  protected:
   void Use(const char* zone) {
-    if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone)) GTEST_SKIP() << "no tzdata";
+    if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone))
+      GTEST_SKIP() << "no tzdata";
     const char* old = std::getenv("TZ");
     hadTz_ = old != nullptr;
     if (old) oldTz_ = old;
@@ -235,7 +239,8 @@ TEST_F(ZoneTest, SystemClockUsesTheRealOffsetAcrossDaylightSaving) {
   EXPECT_EQ(clock.LocalToUnixMs(Dt(2026, 7, 15, 14, 0, 0)), summer);
   EXPECT_EQ(clock.LocalToUnixMs(Dt(2026, 1, 15, 13, 0, 0)), winter);
   // The hour after the spring change (02:30 does not exist; 03:30 is 01:30 UTC).
-  EXPECT_EQ(clock.LocalToUnixMs(Dt(2026, 3, 29, 3, 30, 0)), DateTimeToUnixMs(Dt(2026, 3, 29, 1, 30, 0)));
+  EXPECT_EQ(clock.LocalToUnixMs(Dt(2026, 3, 29, 3, 30, 0)),
+            DateTimeToUnixMs(Dt(2026, 3, 29, 1, 30, 0)));
 }
 
 TEST(SystemClock, NowIsTheMachineTime) {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/clock.h"
 #include "engine/engine.h"
+#include "engine/store/clock.h"
 #include "engine/store/random.h"
 
 namespace engine_test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 
 namespace {
@@ -212,7 +212,8 @@ TEST_F(InputTest, ScrollViewDragMovesContentAndCancelsTheTap) {
   sv->size = {400, 400};
   auto* content = view->AddChild("Content");
   sv->content = content;
-  for (int i = 0; i < 5; ++i) MakeButton(content, "I" + std::to_string(i), {0, -200.f * i, 0}, {200, 200}, &clicks);
+  for (int i = 0; i < 5; ++i)
+    MakeButton(content, "I" + std::to_string(i), {0, -200.f * i, 0}, {200, 200}, &clicks);
   sv->SetVerticalNormalized(1);
   EXPECT_NEAR(sv->verticalNormalized(), 1, 1e-4);
   EXPECT_NEAR(sv->ContentSize().y, 1000, 1e-3);
@@ -305,12 +306,15 @@ TEST_F(InputTest, DrawOrderOverridesSceneOrderAndClipsFollowTheirObjects) {
   engine.BuildDrawList(&items);
   std::vector<std::string> seen;
   for (auto& d : items) {
-    if (d.kind == eng::DrawItem::PushClip) seen.push_back("push " + d.object->name);
-    else if (d.kind == eng::DrawItem::PopClip) seen.push_back("pop " + d.object->name);
-    else seen.push_back(d.object->name);
+    if (d.kind == eng::DrawItem::PushClip)
+      seen.push_back("push " + d.object->name);
+    else if (d.kind == eng::DrawItem::PopClip)
+      seen.push_back("pop " + d.object->name);
+    else
+      seen.push_back(d.object->name);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"Under", "push View", "A", "pop View", "Outside", "push View",
-                                            "B", "pop View"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Under", "push View", "A", "pop View", "Outside",
+                                            "push View", "B", "pop View"}));
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
 #include "engine/loader/loader.h"
+#include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 
 namespace {
@@ -57,7 +57,9 @@ struct Wardrobe : eng::Component {
 int Wardrobe::awakes = 0;
 
 struct LoaderTest : ::testing::Test {
-  LoaderTest() : engine(MakeContext(&resources)), dir(fs::temp_directory_path() / ("modique-loader-" + std::to_string(::getpid()))) {
+  LoaderTest()
+      : engine(MakeContext(&resources)),
+        dir(fs::temp_directory_path() / ("modique-loader-" + std::to_string(::getpid()))) {
     eng::RegisterEngineTypes();
     eng::Register<Wardrobe>("Wardrobe")
         .Field("Dress", &Wardrobe::Dress)
@@ -79,7 +81,8 @@ struct LoaderTest : ::testing::Test {
     fs::create_directories(dir / "screens");
     fs::create_directories(dir / "prefabs");
     fs::create_directories(dir / "clips");
-    loader = std::make_unique<eng::ScreenLoader>((dir / "screens").string(), (dir / "prefabs").string());
+    loader =
+        std::make_unique<eng::ScreenLoader>((dir / "screens").string(), (dir / "prefabs").string());
     Wardrobe::awakes = 0;
   }
   ~LoaderTest() override { fs::remove_all(dir); }
@@ -89,9 +92,7 @@ struct LoaderTest : ::testing::Test {
     c.resources = r;
     return c;
   }
-  void Write(const std::string& rel, const std::string& text) {
-    std::ofstream(dir / rel) << text;
-  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   std::unique_ptr<eng::Scene> Load(const std::string& text, std::string* err) {
     return loader->LoadFromText(engine, "Test", text, "screens/Test.json", err);
   }
@@ -106,7 +107,8 @@ TEST_F(LoaderTest, ParsesCommentsAndTrailingCommas) {
   nlohmann::json j;
   std::string err;
   ASSERT_TRUE(eng::ScreenLoader::ParseJsonc(
-      "{ // a comment\n \"a\": [1, 2, ], /* block\n comment */ \"b\": \"x // not a comment\", }", &j, &err))
+      "{ // a comment\n \"a\": [1, 2, ], /* block\n comment */ \"b\": \"x // not a comment\", }",
+      &j, &err))
       << err;
   EXPECT_EQ(j["a"].size(), 2u);
   EXPECT_EQ(j["b"], "x // not a comment");
@@ -136,7 +138,8 @@ TEST_F(LoaderTest, BuildsTreeComponentsFieldsAndReferences) {
         ] },
       { "name": "Keep", "persistent": true },
     ]
-  })", &err);
+  })",
+                    &err);
   ASSERT_NE(scene, nullptr) << err;
   auto* canvas = scene->Find("Canvas");
   ASSERT_NE(canvas, nullptr);
@@ -188,38 +191,71 @@ TEST_F(LoaderTest, EveryFaultNamesFileAndObjectAndFailsTheWholeLoad) {
   };
   auto screen = [](const std::string& components) {
     return R"({"objects": [ {"name": "Canvas", "children": [ {"name": "Ctrl", "components": [ {"type": "Wardrobe"} ]},
-             {"name": "Item", "components": [ )" + components + R"( ]} ]} ]})";
+             {"name": "Item", "components": [ )" +
+           components + R"( ]} ]} ]})";
   };
   std::vector<Case> cases = {
-      {"unknown type", screen(R"({"type": "Nope"})"), "screens/Test.json: Canvas/Item: unknown component type \"Nope\""},
-      {"unknown field", screen(R"({"type": "Image", "pictur": "ui/panel"})"), "Canvas/Item: unknown field Image.pictur"},
-      {"wrong kind", screen(R"({"type": "Image", "fillAmount": "full"})"), "Canvas/Item: Image.fillAmount: expected a number"},
-      {"bad colour", screen(R"({"type": "Image", "color": "#12345"})"), "Canvas/Item: Image.color: expected a colour"},
-      {"missing picture", screen(R"({"type": "Image", "picture": "ui/none"})"), "Canvas/Item: Image.picture: no picture \"ui/none\""},
-      {"missing sound", screen(R"({"type": "AudioSource", "clip": "sounds/none"})"), "AudioSource.clip: no sound \"sounds/none\""},
+      {"unknown type", screen(R"({"type": "Nope"})"),
+       "screens/Test.json: Canvas/Item: unknown component type \"Nope\""},
+      {"unknown field", screen(R"({"type": "Image", "pictur": "ui/panel"})"),
+       "Canvas/Item: unknown field Image.pictur"},
+      {"wrong kind", screen(R"({"type": "Image", "fillAmount": "full"})"),
+       "Canvas/Item: Image.fillAmount: expected a number"},
+      {"bad colour", screen(R"({"type": "Image", "color": "#12345"})"),
+       "Canvas/Item: Image.color: expected a colour"},
+      {"missing picture", screen(R"({"type": "Image", "picture": "ui/none"})"),
+       "Canvas/Item: Image.picture: no picture \"ui/none\""},
+      {"missing sound", screen(R"({"type": "AudioSource", "clip": "sounds/none"})"),
+       "AudioSource.clip: no sound \"sounds/none\""},
       {"bad enum", screen(R"({"type": "Image", "imageType": "Tiled"})"), "Image.imageType"},
-      {"unknown path", screen(R"({"type": "ScrollView", "content": "Canvas/Nope"})"), "Canvas/Item: ScrollView.content: no object at \"Canvas/Nope\""},
-      {"unknown method", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.Nope"}]})"),
+      {"unknown path", screen(R"({"type": "ScrollView", "content": "Canvas/Nope"})"),
+       "Canvas/Item: ScrollView.content: no object at \"Canvas/Nope\""},
+      {"unknown method",
+       screen(
+           R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.Nope"}]})"),
        "Canvas/Item: Button.onClick[0]: unknown method Wardrobe.Nope"},
-      {"unknown binding type", screen(R"({"type": "Button", "onClick": [{"call": "Nope.Go"}]})"), "unknown component type \"Nope\""},
-      {"wrong argument kind", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange", "arg": "x"}]})"),
+      {"unknown binding type", screen(R"({"type": "Button", "onClick": [{"call": "Nope.Go"}]})"),
+       "unknown component type \"Nope\""},
+      {"wrong argument kind",
+       screen(
+           R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange", "arg": "x"}]})"),
        "Wardrobe.DressChange takes a whole number, given a text"},
-      {"missing argument", screen(R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange"}]})"),
+      {"missing argument",
+       screen(
+           R"({"type": "Button", "onClick": [{"target": "Canvas/Ctrl", "call": "Wardrobe.DressChange"}]})"),
        "takes a whole number, given no argument"},
-      {"target lacks type", screen(R"({"type": "Button", "onClick": [{"call": "Wardrobe.DeleteDress"}]})"), "Canvas/Item has no Wardrobe"},
-      {"binding target path", screen(R"({"type": "Button", "onClick": [{"target": "Nope", "call": "Wardrobe.DeleteDress"}]})"),
+      {"target lacks type",
+       screen(R"({"type": "Button", "onClick": [{"call": "Wardrobe.DeleteDress"}]})"),
+       "Canvas/Item has no Wardrobe"},
+      {"binding target path",
+       screen(
+           R"({"type": "Button", "onClick": [{"target": "Nope", "call": "Wardrobe.DeleteDress"}]})"),
        "no object at \"Nope\""},
-      {"unknown object key", R"({"objects": [ {"name": "Canvas", "poss": [1, 2]} ]})", "Canvas: unknown key \"poss\""},
-      {"persistent child", R"({"objects": [ {"name": "A", "children": [{"name": "B", "persistent": true}]} ]})", "A/B: only root objects"},
-      {"missing prefab", R"({"objects": [ {"prefab": "Nope", "name": "P"} ]})", "P: missing prefab \"Nope\""},
-      {"unknown generator", R"({"objects": [ {"generate": "nope"} ]})", "unknown generator \"nope\""},
-      {"bad JSON", "{\"objects\": [\n  {\"name\": \"A\",}\n  {\"name\": \"B\"}\n]}", "screens/Test.json: bad JSON at line 3"},
-      {"clip picture", screen(R"({"type": "Animator", "clips": [{"name": "C", "tracks": [{"prop": "picture", "keys": [[0, "a/9"]]}]}]})"),
+      {"unknown object key", R"({"objects": [ {"name": "Canvas", "poss": [1, 2]} ]})",
+       "Canvas: unknown key \"poss\""},
+      {"persistent child",
+       R"({"objects": [ {"name": "A", "children": [{"name": "B", "persistent": true}]} ]})",
+       "A/B: only root objects"},
+      {"missing prefab", R"({"objects": [ {"prefab": "Nope", "name": "P"} ]})",
+       "P: missing prefab \"Nope\""},
+      {"unknown generator", R"({"objects": [ {"generate": "nope"} ]})",
+       "unknown generator \"nope\""},
+      {"bad JSON", "{\"objects\": [\n  {\"name\": \"A\",}\n  {\"name\": \"B\"}\n]}",
+       "screens/Test.json: bad JSON at line 3"},
+      {"clip picture",
+       screen(
+           R"({"type": "Animator", "clips": [{"name": "C", "tracks": [{"prop": "picture", "keys": [[0, "a/9"]]}]}]})"),
        "clip \"C\": no picture \"a/9\""},
-      {"clip event method", screen(R"({"type": "Animator", "clips": [{"name": "C", "events": [{"time": 1, "path": "", "call": "Animator.Nope"}]}]})"),
+      {"clip event method",
+       screen(
+           R"({"type": "Animator", "clips": [{"name": "C", "events": [{"time": 1, "path": "", "call": "Animator.Nope"}]}]})"),
        "unknown method Animator.Nope"},
-      {"clip prop", screen(R"({"type": "Animator", "clips": [{"name": "C", "tracks": [{"prop": "size", "keys": []}]}]})"), "unknown prop \"size\""},
-      {"default clip", screen(R"({"type": "Animator", "defaultClip": "Idle", "clips": []})"), "defaultClip \"Idle\""},
+      {"clip prop",
+       screen(
+           R"({"type": "Animator", "clips": [{"name": "C", "tracks": [{"prop": "size", "keys": []}]}]})"),
+       "unknown prop \"size\""},
+      {"default clip", screen(R"({"type": "Animator", "defaultClip": "Idle", "clips": []})"),
+       "defaultClip \"Idle\""},
   };
   for (auto& c : cases) {
     std::string err;
@@ -254,7 +290,8 @@ TEST_F(LoaderTest, PrefabsTakeOverridesAndChildren) {
       {"name": "Ctrl", "components": [{"type": "Wardrobe"}]},
       {"prefab": "ItemButton", "name": "Dress2", "pos": [100, 0],
        "with": {"Image.picture": "dress/2", "Button.onClick[0].arg": 2, "Glow:Image.picture": "a/2"},
-       "children": [ {"name": "Lock"} ]} ]} ]})", &err);
+       "children": [ {"name": "Lock"} ]} ]} ]})",
+                    &err);
   ASSERT_NE(scene, nullptr) << err;
   auto* item = scene->Find("Canvas/Dress2");
   ASSERT_NE(item, nullptr);
@@ -265,30 +302,34 @@ TEST_F(LoaderTest, PrefabsTakeOverridesAndChildren) {
   EXPECT_NE(scene->Find("Canvas/Dress2/Lock"), nullptr);
 
   // An override on a component the prefab lacks is a fault.
-  auto bad = Load(R"({"objects": [ {"prefab": "ItemButton", "name": "X", "with": {"Text.text": "hi"}} ]})", &err);
+  auto bad =
+      Load(R"({"objects": [ {"prefab": "ItemButton", "name": "X", "with": {"Text.text": "hi"}} ]})",
+           &err);
   EXPECT_EQ(bad, nullptr);
   EXPECT_NE(err.find("X: prefab \"ItemButton\" has no Text"), std::string::npos) << err;
 }
 
 TEST_F(LoaderTest, GeneratorsExpandObjectListsAndFieldValues) {
-  loader->AddGenerator("grid", [](const nlohmann::json& node, nlohmann::json* out, std::string* error) {
-    if (!node.contains("count")) {
-      *error = "needs count";
-      return false;
-    }
-    if (node.value("as", std::string()) == "pictures") {
-      *out = nlohmann::json::array({"dress/1", "dress/2"});
-      return true;
-    }
-    *out = nlohmann::json::array();
-    for (int i = 1; i <= node["count"].get<int>(); ++i)
-      out->push_back({{"name", "Item" + std::to_string(i)}});
-    return true;
-  });
+  loader->AddGenerator("grid",
+                       [](const nlohmann::json& node, nlohmann::json* out, std::string* error) {
+                         if (!node.contains("count")) {
+                           *error = "needs count";
+                           return false;
+                         }
+                         if (node.value("as", std::string()) == "pictures") {
+                           *out = nlohmann::json::array({"dress/1", "dress/2"});
+                           return true;
+                         }
+                         *out = nlohmann::json::array();
+                         for (int i = 1; i <= node["count"].get<int>(); ++i)
+                           out->push_back({{"name", "Item" + std::to_string(i)}});
+                         return true;
+                       });
   std::string err;
-  auto scene = Load(R"({"objects": [ {"name": "Grid", "children": [ {"generate": "grid", "count": 3} ]},
+  auto scene =
+      Load(R"({"objects": [ {"name": "Grid", "children": [ {"generate": "grid", "count": 3} ]},
       {"name": "Ctrl", "components": [{"type": "Wardrobe", "DressesAssign": {"generate": "grid", "count": 0, "as": "pictures"}}]} ]})",
-                    &err);
+           &err);
   ASSERT_NE(scene, nullptr) << err;
   EXPECT_EQ(scene->Find("Grid")->ChildCount(), 3);
   EXPECT_NE(scene->Find("Grid/Item3"), nullptr);
@@ -296,11 +337,14 @@ TEST_F(LoaderTest, GeneratorsExpandObjectListsAndFieldValues) {
 
   auto bad = Load(R"({"objects": [ {"name": "G", "children": [ {"generate": "grid"} ]} ]})", &err);
   EXPECT_EQ(bad, nullptr);
-  EXPECT_NE(err.find("screens/Test.json: G: generator \"grid\": needs count"), std::string::npos) << err;
+  EXPECT_NE(err.find("screens/Test.json: G: generator \"grid\": needs count"), std::string::npos)
+      << err;
 }
 
 TEST_F(LoaderTest, AnimatorClipsInlineAndFromFiles) {
-  Write("clips/Blink.json", R"({"length": 0.4, "tracks": [{"path": "", "prop": "alpha", "keys": [[0, 1], [0.4, 0]]}]})");
+  Write(
+      "clips/Blink.json",
+      R"({"length": 0.4, "tracks": [{"path": "", "prop": "alpha", "keys": [[0, 1], [0.4, 0]]}]})");
   std::string err;
   auto scene = Load(R"({"objects": [ {"name": "Fig", "components": [
       {"type": "Wardrobe"},
@@ -311,7 +355,8 @@ TEST_F(LoaderTest, AnimatorClipsInlineAndFromFiles) {
                      {"path": "", "prop": "picture", "keys": [[0, "a/1"], [0.2, "a/2"]]} ],
          "events": [ {"time": 0.6, "call": "Wardrobe.DressChange", "arg": 4} ]},
         {"clip": "Blink"} ]} ],
-      "children": [ {"name": "Sparkle"} ]} ]})", &err);
+      "children": [ {"name": "Sparkle"} ]} ]})",
+                    &err);
   ASSERT_NE(scene, nullptr) << err;
   auto* anim = scene->Find("Fig")->GetComponent<eng::Animator>();
   ASSERT_EQ(anim->clips.size(), 2u);
@@ -330,13 +375,16 @@ TEST_F(LoaderTest, AnimatorClipsInlineAndFromFiles) {
 TEST_F(LoaderTest, ReferencesReachThePersistentScene) {
   auto* keeper = engine.persistentScene().CreateRoot("GameManager");
   std::string err;
-  auto scene = Load(R"({"objects": [ {"name": "C", "components": [{"type": "Wardrobe", "Dress": "GameManager"}]} ]})", &err);
+  auto scene = Load(
+      R"({"objects": [ {"name": "C", "components": [{"type": "Wardrobe", "Dress": "GameManager"}]} ]})",
+      &err);
   ASSERT_NE(scene, nullptr) << err;
   EXPECT_EQ(scene->Find("C")->GetComponent<Wardrobe>()->Dress, keeper);
 }
 
 TEST_F(LoaderTest, FactoryLoadsScreensByNameIntoTheEngine) {
-  Write("screens/Menu Screen.json", R"({"objects": [ {"name": "Ctrl", "components": [{"type": "Wardrobe"}]},
+  Write("screens/Menu Screen.json",
+        R"({"objects": [ {"name": "Ctrl", "components": [{"type": "Wardrobe"}]},
                                                      {"name": "Keep", "persistent": true} ]})");
   engine.SetSceneFactory(loader->Factory());
   std::string err;
@@ -360,10 +408,16 @@ TEST_F(LoaderTest, FieldValuesConvertBothWays) {
     json in;
     std::string out;  // "" = refused
   };
-  std::vector<ColorCase> colours = {
-      {"#ff8000", "#ff8000ff"}, {"#FF800040", "#ff800040"}, {json::array({255, 128, 0}), "#ff8000ff"},
-      {json::array({0, 0, 0, 0}), "#00000000"}, {"ff8000", ""}, {"#ff80", ""}, {"#gg0000", ""},
-      {json::array({256, 0, 0}), ""}, {json::array({1, 2}), ""}, {3, ""}};
+  std::vector<ColorCase> colours = {{"#ff8000", "#ff8000ff"},
+                                    {"#FF800040", "#ff800040"},
+                                    {json::array({255, 128, 0}), "#ff8000ff"},
+                                    {json::array({0, 0, 0, 0}), "#00000000"},
+                                    {"ff8000", ""},
+                                    {"#ff80", ""},
+                                    {"#gg0000", ""},
+                                    {json::array({256, 0, 0}), ""},
+                                    {json::array({1, 2}), ""},
+                                    {3, ""}};
   for (auto& c : colours) {
     eng::Color col{0.5f, 0.5f, 0.5f, 0.5f};
     std::string err = eng::detail::SetFromJson(col, c.in, r);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/clock.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
+#include "engine/store/clock.h"
 #include "engine/store/random.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -14,9 +14,8 @@ namespace {
 class ParticlesTest : public engine_test::EngineFixture {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoadWith("ParticleScene", [](eng::Scene& s) {
-      s.CreateRoot("Emitter");
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        LoadWith("ParticleScene", [](eng::Scene& s) { s.CreateRoot("Emitter"); }));
     emitter_ = engine_->FindPath("Emitter");
   }
 

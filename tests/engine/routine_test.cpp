@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/clock.h"
 #include "engine/engine.h"
+#include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "engine/store/random.h"
 #include "tests/engine/engine_fixture.h"
@@ -31,7 +31,6 @@ class RoutineTest : public engine_test::EngineFixture {
     logId_ = eng::Log::AddObserver([this](std::string_view l) { log_.emplace_back(l); });
   }
   void TearDown() override { eng::Log::RemoveObserver(logId_); }
-
 
   eng::SceneObject* holder_ = nullptr;
   Host* host_ = nullptr;
@@ -212,8 +211,8 @@ TEST_F(RoutineTest, NestedRoutineHandsBackInTheSamePass) {
   host_->StartCoroutine(Parent(&seen, false));
   EXPECT_EQ(seen, (std::vector<std::string>{"parent start", "child start"}));
   Frames(1);
-  EXPECT_EQ(seen, (std::vector<std::string>{"parent start", "child start", "child end",
-                                            "parent end"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
   Frames(1);
   EXPECT_EQ(seen.back(), "parent last");
   EXPECT_EQ(engine_->RoutineCount(), 0u);

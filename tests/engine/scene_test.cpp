@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
 #include "engine/scene/instance.h"
 #include "engine/scene/registry.h"
 
@@ -210,7 +210,8 @@ TEST_F(SceneTest, LifeOrderAwakeEnableStartUpdate) {
   EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "A:OnEnable"}));
   engine.Frame(1 / 60.0);
   engine.Frame(1 / 60.0);
-  EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A:Start", "A:Update", "A:Update"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"A:Awake", "A:OnEnable", "A:Start", "A:Update", "A:Update"}));
 
   // Hidden components get no Update; a disabled one gets OnDisable.
   log.clear();
@@ -234,7 +235,8 @@ TEST_F(SceneTest, CreatedAndDestroyedDuringUpdateIsSafe) {
   for (auto& l : log)
     if (l.rfind("victim:", 0) == 0) victimLog.push_back(l);
   // Destroyed earlier in the same update pass: no Update of its own, then gone.
-  EXPECT_EQ(victimLog, (std::vector<std::string>{"victim:Start", "victim:OnDisable", "victim:OnDestroy"}));
+  EXPECT_EQ(victimLog,
+            (std::vector<std::string>{"victim:Start", "victim:OnDisable", "victim:OnDestroy"}));
   engine.Frame(1 / 60.0);
   engine.Frame(1 / 60.0);
   EXPECT_NE(engine.FindPath("Canvas/Spawner/spawn2"), nullptr);
@@ -302,7 +304,7 @@ TEST_F(SceneTest, CloneCopiesDeepAndRemapsInnerReferences) {
   EXPECT_EQ(cglow->GetComponent<eng::Image>()->picture.path, "ui/glow");
   auto* cp = copy->GetComponent<Probe>();
   ASSERT_NE(cp, nullptr);
-  EXPECT_EQ(cp->buddy, cglow);         // inside: remapped to the copy
+  EXPECT_EQ(cp->buddy, cglow);  // inside: remapped to the copy
   EXPECT_EQ(cp->friends[0], cglow);
   EXPECT_EQ(cp->friends[1], outside);  // outside: shared
   EXPECT_EQ(cp->type(), eng::Registry::Get().Find("Probe"));
@@ -382,8 +384,10 @@ TEST_F(SceneTest, ObjectThatMovesItselfOutWhileWakingIsStillEnabled) {
 TEST_F(SceneTest, InstanceSlotClearedWhenItsScreenGoes) {
   engine.SetSceneFactory([](eng::Engine& e, const std::string& name, std::string*) {
     auto s = std::make_unique<eng::Scene>(e, name);
-    if (name == "WithHeld") s->CreateRoot("H")->AddComponent<Held>();
-    else s->CreateRoot("Other");
+    if (name == "WithHeld")
+      s->CreateRoot("H")->AddComponent<Held>();
+    else
+      s->CreateRoot("Other");
     return s;
   });
   ASSERT_TRUE(engine.LoadSceneNow("WithHeld"));
@@ -470,7 +474,8 @@ TEST(SoundSource, PlaysThroughTheEngineAudioAndStopsWithItsObject) {
   src->PlayOneShot({"sounds/click1"});
   o->Destroy();
   engine.Frame(0.016);
-  EXPECT_EQ(audio.calls, (std::vector<std::string>{"play sounds/loop loop", "play sounds/click1", "stop 0"}));
+  EXPECT_EQ(audio.calls,
+            (std::vector<std::string>{"play sounds/loop loop", "play sounds/click1", "stop 0"}));
 
   // No audio in the context: silent, no crash.
   eng::Engine quiet{eng::EngineContext{}};

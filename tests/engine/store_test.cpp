@@ -32,7 +32,8 @@ class StoreTest : public ::testing::Test {
     observer_ = Log::AddObserver([this](std::string_view line) { lines_.emplace_back(line); });
   }
   void TearDown() override {
-    if (getenv("STORE_TEST_SHOW_LOG")) for (auto& l : lines_) fprintf(stderr, "LOG| %s\n", l.c_str());
+    if (getenv("STORE_TEST_SHOW_LOG"))
+      for (auto& l : lines_) fprintf(stderr, "LOG| %s\n", l.c_str());
     Log::RemoveObserver(observer_);
     Log::SetEnabled(wasEnabled_);
     std::error_code ec;
@@ -57,7 +58,8 @@ class StoreTest : public ::testing::Test {
   std::vector<fs::path> Aside() const {
     std::vector<fs::path> found;
     for (auto& e : fs::directory_iterator(dir_))
-      if (e.path().filename().string().rfind("settings.db.damaged-", 0) == 0) found.push_back(e.path());
+      if (e.path().filename().string().rfind("settings.db.damaged-", 0) == 0)
+        found.push_back(e.path());
     return found;
   }
 
@@ -86,7 +88,7 @@ TEST_F(StoreTest, ValuesSurviveReopen) {
     store->WriteText("Tagname", "Skilled");
     store->WriteText("Empty", "");
     store->WriteText("Unicode", "Crème brûlée \xF0\x9F\x91\x97");
-    store->WriteInt("TotalCoins", 1300);  // the later write wins
+    store->WriteInt("TotalCoins", 1300);            // the later write wins
     EXPECT_EQ(store->ReadInt("TotalCoins"), 1300);  // visible at once
   }
   auto store = OpenStore();
@@ -102,9 +104,18 @@ TEST_F(StoreTest, ValuesSurviveReopen) {
 
 TEST_F(StoreTest, KeysAreUsedExactlyAsGiven) {
   const std::vector<std::string> keys = {
-      "Multi-International Celebrity", "Multi-International Celebrity ", " Multi-International Celebrity",
-      "Multi-International  Celebrity", "Multi International Celebrity", "multi-international celebrity",
-      "MULTI-INTERNATIONAL CELEBRITY", "Multi-International CelebrityScore", "", " ", "a\tb", "a b",
+      "Multi-International Celebrity",
+      "Multi-International Celebrity ",
+      " Multi-International Celebrity",
+      "Multi-International  Celebrity",
+      "Multi International Celebrity",
+      "multi-international celebrity",
+      "MULTI-INTERNATIONAL CELEBRITY",
+      "Multi-International CelebrityScore",
+      "",
+      " ",
+      "a\tb",
+      "a b",
   };
   {
     auto store = OpenStore();
@@ -191,7 +202,8 @@ TEST_F(StoreTest, AutomaticCheckpointIsOffAndCheckpointFoldsTheLog) {
   // Far past the 1000-page point where SQLite would checkpoint by itself inside a write.
   for (int i = 0; i < 3000; ++i) store->WriteInt("k" + std::to_string(i % 50), i);
   const auto wal = DbPath() + "-wal";
-  EXPECT_GT(fs::file_size(wal), 2000u * (1024u + 24u));  // 2000 frames of the smallest page size used
+  EXPECT_GT(fs::file_size(wal),
+            2000u * (1024u + 24u));  // 2000 frames of the smallest page size used
   store->Checkpoint();
   EXPECT_EQ(fs::file_size(wal), 0u);
   store->WriteInt("after", 1);
@@ -230,7 +242,8 @@ class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
   {
     auto store = OpenStore();
-    for (int i = 0; i < 400; ++i) store->WriteText("item" + std::to_string(i), std::string(40, 'x'));
+    for (int i = 0; i < 400; ++i)
+      store->WriteText("item" + std::to_string(i), std::string(40, 'x'));
   }  // closed: the log is folded into the file
   GetParam().damage(this, DbPath());
   const std::string damagedBytes = ReadBytes(DbPath());
@@ -255,10 +268,13 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStoreTest,
     ::testing::Values(
-        DamageCase{"TruncatedToHalf",
-                   [](StoreTest*, const std::string& db) { fs::resize_file(db, fs::file_size(db) / 2); }},
-        DamageCase{"TruncatedToOnePage", [](StoreTest*, const std::string& db) { fs::resize_file(db, 4096); }},
-        DamageCase{"TruncatedInsideTheHeader", [](StoreTest*, const std::string& db) { fs::resize_file(db, 50); }},
+        DamageCase{
+            "TruncatedToHalf",
+            [](StoreTest*, const std::string& db) { fs::resize_file(db, fs::file_size(db) / 2); }},
+        DamageCase{"TruncatedToOnePage",
+                   [](StoreTest*, const std::string& db) { fs::resize_file(db, 4096); }},
+        DamageCase{"TruncatedInsideTheHeader",
+                   [](StoreTest*, const std::string& db) { fs::resize_file(db, 50); }},
         DamageCase{"Garbage",
                    [](StoreTest*, const std::string& db) {
                      std::mt19937 gen(7);
@@ -266,18 +282,22 @@ INSTANTIATE_TEST_SUITE_P(
                      for (auto& c : bytes) c = static_cast<char>(gen());
                      WriteBytes(db, bytes);
                    }},
-        DamageCase{"PlainText", [](StoreTest*, const std::string& db) { WriteBytes(db, "TotalCoins=100\n"); }},
+        DamageCase{"PlainText",
+                   [](StoreTest*, const std::string& db) { WriteBytes(db, "TotalCoins=100\n"); }},
         DamageCase{"PagesOverwritten",
                    [](StoreTest*, const std::string& db) {
                      std::string bytes = ReadBytes(db);
-                     for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+                     for (size_t i = 4096; i < bytes.size(); i += 7)
+                       bytes[i] = static_cast<char>(0xA5);
                      WriteBytes(db, bytes);
                    }},
         DamageCase{"ForeignSchema",
                    [](StoreTest*, const std::string& db) {
                      fs::remove(db);
-                     MakeForeignDb(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores "
-                                       "VALUES('a', 1);");
+                     MakeForeignDb(
+                         db,
+                         "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores "
+                         "VALUES('a', 1);");
                    }},
         DamageCase{"ForeignTableNamedSettings",
                    [](StoreTest*, const std::string& db) {
@@ -366,8 +386,8 @@ TEST_P(PendingTest, UncommittedWritesAreKeptAndCommittedLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PendingTest,
-                         ::testing::Values(FlushBy::FlushPending, FlushBy::LaterWrite, FlushBy::Checkpoint,
-                                           FlushBy::Closing));
+                         ::testing::Values(FlushBy::FlushPending, FlushBy::LaterWrite,
+                                           FlushBy::Checkpoint, FlushBy::Closing));
 
 TEST_F(StoreTest, FolderThatCannotBeWrittenAtOpenKeepsWritesUntilItCan) {
   std::unique_ptr<SettingsStore> store;
@@ -429,14 +449,16 @@ TEST_F(StoreTest, CommittedWritesSurviveSigkill) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
-  while (read(pipeFds[0], &got, sizeof got) == sizeof got) last = got;  // acknowledged before the kill
+  while (read(pipeFds[0], &got, sizeof got) == sizeof got)
+    last = got;  // acknowledged before the kill
   close(pipeFds[0]);
 
   auto store = OpenStore();
   ASSERT_NE(store, nullptr);  // the dead writer's lock is gone
   EXPECT_TRUE(Aside().empty());
   EXPECT_GE(store->ReadInt("count", -1), last);
-  for (int i = 0; i <= last; ++i) ASSERT_EQ(store->ReadText("key" + std::to_string(i)), "v" + std::to_string(i));
+  for (int i = 0; i <= last; ++i)
+    ASSERT_EQ(store->ReadText("key" + std::to_string(i)), "v" + std::to_string(i));
 }
 
 }  // namespace

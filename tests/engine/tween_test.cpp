@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/clock.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
 #include "engine/internal.h"
+#include "engine/scene/components.h"
+#include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "engine/store/random.h"
 #include "tests/engine/engine_fixture.h"
@@ -48,15 +48,18 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Easing, KnownPoints) {
-  struct Case { Ease ease; float t, want; };
+  struct Case {
+    Ease ease;
+    float t, want;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutCubic, 0.5f, 0.5f},   {Ease::InSine, 0.5f, 0.29289f},
-      {Ease::OutSine, 0.5f, 0.70711f},  {Ease::InOutSine, 0.5f, 0.5f},
+      {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.5f, 0.5f},     {Ease::InSine, 0.5f, 0.29289f},
+      {Ease::OutSine, 0.5f, 0.70711f},    {Ease::InOutSine, 0.5f, 0.5f},
       {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
-      {Ease::InOutBounce, 0.5f, 0.5f},  {Ease::InOutBack, 0.5f, 0.5f},
+      {Ease::InOutBounce, 0.5f, 0.5f},    {Ease::InOutBack, 0.5f, 0.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));
@@ -248,7 +251,8 @@ TEST_F(TweenTest, FailingCompletionIsLoggedAndEndsOnlyItsTween) {
   EXPECT_EQ(engine_->tweens().Count(), 1u);
   int failures = 0;
   for (auto& l : log)
-    failures += l.find("no coins") != std::string::npos || l.find("bad setter") != std::string::npos;
+    failures +=
+        l.find("no coins") != std::string::npos || l.find("bad setter") != std::string::npos;
   EXPECT_EQ(failures, 2);
 }
 

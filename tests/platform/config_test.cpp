@@ -14,7 +14,8 @@ TEST(Config, MergesFilesThenTheOverride) {
   fs::path dir = fs::temp_directory_path() / ("modique-config-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "config");
-  std::ofstream(dir / "config/a.json") << R"({"remote": {"showAds": true}, "store": "https://a", "ads": {"id": 1}})";
+  std::ofstream(dir / "config/a.json")
+      << R"({"remote": {"showAds": true}, "store": "https://a", "ads": {"id": 1}})";
   std::ofstream(dir / "config/b.json") << "// comments are fine\n{\"ads\": {\"banner\": \"x\"},}\n";
   std::ofstream(dir / "over.json") << R"({"remote": {"showAds": false}, "store": "https://b"})";
   nlohmann::json j;

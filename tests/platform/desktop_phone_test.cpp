@@ -49,9 +49,12 @@ TEST_F(PhoneTest, GalleryNumbersMakeNamesUnique) {
 TEST_F(PhoneTest, GalleryRefusesPathsAndNoPermission) {
   plat::DesktopPhone phone(Options());
   std::vector<uint8_t> png = {1};
-  for (auto [album, name] : std::vector<std::pair<std::string, std::string>>{
-           {"../outside", "a.png"}, {"Album", "../../a.png"}, {"Album", "sub/a.png"}, {"", "a.png"},
-           {"Album", ".hidden"}}) {
+  for (auto [album, name] :
+       std::vector<std::pair<std::string, std::string>>{{"../outside", "a.png"},
+                                                        {"Album", "../../a.png"},
+                                                        {"Album", "sub/a.png"},
+                                                        {"", "a.png"},
+                                                        {"Album", ".hidden"}}) {
     std::string err;
     EXPECT_EQ(phone.SaveToGallery(png, album, name, &err), "") << album << " / " << name;
     EXPECT_FALSE(err.empty());
@@ -69,9 +72,9 @@ TEST_F(PhoneTest, OpenUrlTakesOnlyExpectedSchemes) {
     const char* url;
     bool ok;
   } cases[] = {{"https://example.com/app", true}, {"http://example.com", true},
-               {"market://details?id=x", true}, {"file:///etc/passwd", false},
-               {"javascript:alert(1)", false}, {"-e echo", false},
-               {"https://x\n--flag", false}, {"", false}};
+               {"market://details?id=x", true},   {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false},    {"-e echo", false},
+               {"https://x\n--flag", false},      {"", false}};
   for (const auto& c : cases) EXPECT_EQ(phone.OpenUrl(c.url), c.ok) << c.url;
   EXPECT_EQ(phone.openedUrls().size(), 3u);
 }
@@ -153,8 +156,14 @@ TEST(PicturesDir, FollowsTheUserDirsFile) {
   EXPECT_EQ(plat::UserPicturesDir(), std::string(std::getenv("HOME")) + "/Bilder");
   setenv("XDG_PICTURES_DIR", "/srv/pics", 1);
   EXPECT_EQ(plat::UserPicturesDir(), "/srv/pics");
-  if (oldCfg) setenv("XDG_CONFIG_HOME", keepCfg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
-  if (oldPic) setenv("XDG_PICTURES_DIR", keepPic.c_str(), 1); else unsetenv("XDG_PICTURES_DIR");
+  if (oldCfg)
+    setenv("XDG_CONFIG_HOME", keepCfg.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+  if (oldPic)
+    setenv("XDG_PICTURES_DIR", keepPic.c_str(), 1);
+  else
+    unsetenv("XDG_PICTURES_DIR");
   fs::remove_all(cfg);
 }
 

@@ -16,7 +16,8 @@ TEST(DesktopResources, FindsBuiltPicturesAndSounds) {
 
 TEST(DesktopResources, MissingAndEscapingPathsDoNotExist) {
   plat::DesktopResources r(MODIQUE_CONTENT_DIR);
-  for (const char* p : {"", "no/such", "../content/pictures/bag/1", "/etc/passwd", "bag/../bag/1"}) {
+  for (const char* p :
+       {"", "no/such", "../content/pictures/bag/1", "/etc/passwd", "bag/../bag/1"}) {
     EXPECT_FALSE(r.PictureExists(p)) << p;
     EXPECT_EQ(r.PictureSize(p), (eng::Vec2{0, 0})) << p;
     EXPECT_FALSE(r.SoundExists(p)) << p;

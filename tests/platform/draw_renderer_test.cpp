@@ -40,8 +40,14 @@ class CanvasTest : public ::testing::Test {
     canvas_->Draw(items);
     pixels_ = canvas_->Pixels();
   }
-  bool Red(int x, int y) { auto p = At(x, y); return p.r > 200 && p.g < 60 && p.b < 60; }
-  bool Black(int x, int y) { auto p = At(x, y); return p.r < 20 && p.g < 20 && p.b < 20; }
+  bool Red(int x, int y) {
+    auto p = At(x, y);
+    return p.r > 200 && p.g < 60 && p.b < 60;
+  }
+  bool Black(int x, int y) {
+    auto p = At(x, y);
+    return p.r < 20 && p.g < 20 && p.b < 20;
+  }
 
   std::unique_ptr<plat::Canvas> canvas_;
   eng::PixelImage pixels_;
@@ -100,9 +106,11 @@ TEST_F(CanvasTest, FillsCoverTheirShare) {
     d.fillAmount = c.amount;
     Draw({d});
     for (auto [dx, dy] : c.filled)
-      EXPECT_TRUE(Red(540 + dx, 960 + dy)) << int(c.method) << " origin " << c.origin << " at " << dx << "," << dy;
+      EXPECT_TRUE(Red(540 + dx, 960 + dy))
+          << int(c.method) << " origin " << c.origin << " at " << dx << "," << dy;
     for (auto [dx, dy] : c.empty)
-      EXPECT_TRUE(Black(540 + dx, 960 + dy)) << int(c.method) << " origin " << c.origin << " at " << dx << "," << dy;
+      EXPECT_TRUE(Black(540 + dx, 960 + dy))
+          << int(c.method) << " origin " << c.origin << " at " << dx << "," << dy;
   }
 }
 
@@ -125,11 +133,11 @@ TEST_F(CanvasTest, ClipRectanglesNestAndEnd) {
   pop.kind = DrawItem::PopClip;
   Draw({push, Box(540, 960, 400, 400, red), inner, Box(540, 960, 400, 400, {0, 0, 1, 1}), pop, pop,
         Box(540, 1400, 50, 50, red)});
-  EXPECT_TRUE(Red(510, 960));        // inside the outer clip only
-  EXPECT_GT(At(570, 960).b, 200);    // inside both
-  EXPECT_TRUE(Black(640, 960));      // outside the outer clip
+  EXPECT_TRUE(Red(510, 960));      // inside the outer clip only
+  EXPECT_GT(At(570, 960).b, 200);  // inside both
+  EXPECT_TRUE(Black(640, 960));    // outside the outer clip
   EXPECT_TRUE(Black(540, 1100));
-  EXPECT_TRUE(Red(540, 1400));       // clipping ended
+  EXPECT_TRUE(Red(540, 1400));  // clipping ended
 }
 
 TEST_F(CanvasTest, RotationTurnsCounterClockwise) {
@@ -188,8 +196,10 @@ TEST_F(CanvasTest, TextDrawsInsideItsBoxAndIsCached) {
   for (int y = 860; y < 1060; y += 2)
     for (int x = 200; x < 900; x += 2) {
       bool on = At(x, y).r > 128;
-      if (x < 240 + 300 && x >= 240) lit += on;
-      else if (x < 240 || x >= 840) outside += on;
+      if (x < 240 + 300 && x >= 240)
+        lit += on;
+      else if (x < 240 || x >= 840)
+        outside += on;
     }
   EXPECT_GT(lit, 100);
   EXPECT_EQ(outside, 0);
@@ -222,9 +232,10 @@ TEST(KeyNames, GameKeysOnly) {
   struct Case {
     int key;
     const char* name;
-  } cases[] = {{SDLK_ESCAPE, "Back"}, {SDLK_AC_BACK, "Back"}, {SDLK_SPACE, "Space"},
-               {SDLK_RETURN, "Return"}, {SDLK_a, "A"}, {SDLK_z, "Z"}, {SDLK_0, "0"},
-               {SDLK_9, "9"}, {SDLK_F1, ""}, {SDLK_LSHIFT, ""}};
+  } cases[] = {{SDLK_ESCAPE, "Back"},   {SDLK_AC_BACK, "Back"}, {SDLK_SPACE, "Space"},
+               {SDLK_RETURN, "Return"}, {SDLK_a, "A"},          {SDLK_z, "Z"},
+               {SDLK_0, "0"},           {SDLK_9, "9"},          {SDLK_F1, ""},
+               {SDLK_LSHIFT, ""}};
   for (const auto& c : cases) EXPECT_EQ(plat::KeyName(c.key), c.name) << c.key;
 }
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/automation/driver.h"
-#include "engine/store/clock.h"
-#include "engine/scene/components.h"
 #include "engine/engine.h"
+#include "engine/scene/components.h"
+#include "engine/scene/registry.h"
+#include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "engine/store/random.h"
-#include "engine/scene/registry.h"
 #include "engine/store/store.h"
 
 namespace {
@@ -50,7 +50,9 @@ struct FrameCounter : eng::Component {
   void Update() override { ++updates; }
 };
 
-eng::SceneObject* Add(eng::SceneObject* parent, const std::string& name) { return parent->AddChild(name); }
+eng::SceneObject* Add(eng::SceneObject* parent, const std::string& name) {
+  return parent->AddChild(name);
+}
 
 std::unique_ptr<eng::Scene> Build(eng::Engine& e, const std::string& name, std::string*) {
   auto s = std::make_unique<eng::Scene>(e, name);
@@ -161,21 +163,44 @@ TEST(DriverValues, WrittenFormsCompareByValue) {
     const char* value;
     bool holds;
   } cases[] = {
-      {"ratio", "0.5", true},         {"ratio", "\"0.5\"", true},      {"ratio", ".5", true},
-      {"ratio", "0.51", false},       {"count", "3", true},            {"count", "3.0", true},
-      {"count", "\"3\"", true},       {"count", "4", false},           {"flag", "true", true},
-      {"flag", "false", false},       {"flag", "1", true},             {"flag", "0", false},
-      {"title", "\"0.5\"", true},      {"title", "0.5", true},
-      {"title", "\"0.50\"", false},   {"tint", "#ff8000ff", true},     {"tint", "#FF8000", true},
-      {"tint", "\"(1, 0.5, 0, 1)\"", true}, {"tint", "#ff8000", true}, {"tint", "#ff0000", false},
-      {"size", "\"(1080, 1920)\"", true}, {"size", "(1080,1920)", true}, {"size", "\"1080 1920\"", true},
-      {"size", "\"(1080, 1921)\"", false}, {"spot", "\"(0.5, -2, 0)\"", true}, {"spot", "\"(0.5, -2)\"", false},
-      {"mood", "Happy", true},        {"mood", "1", true},             {"mood", "Sad", false},
-      {"mood", "2", false},           {"target", "Canvas/Panel", true}, {"target", "Panel", true},
-      {"items[0]", "GoButton", true}, {"items[1]", "null", true},
+      {"ratio", "0.5", true},
+      {"ratio", "\"0.5\"", true},
+      {"ratio", ".5", true},
+      {"ratio", "0.51", false},
+      {"count", "3", true},
+      {"count", "3.0", true},
+      {"count", "\"3\"", true},
+      {"count", "4", false},
+      {"flag", "true", true},
+      {"flag", "false", false},
+      {"flag", "1", true},
+      {"flag", "0", false},
+      {"title", "\"0.5\"", true},
+      {"title", "0.5", true},
+      {"title", "\"0.50\"", false},
+      {"tint", "#ff8000ff", true},
+      {"tint", "#FF8000", true},
+      {"tint", "\"(1, 0.5, 0, 1)\"", true},
+      {"tint", "#ff8000", true},
+      {"tint", "#ff0000", false},
+      {"size", "\"(1080, 1920)\"", true},
+      {"size", "(1080,1920)", true},
+      {"size", "\"1080 1920\"", true},
+      {"size", "\"(1080, 1921)\"", false},
+      {"spot", "\"(0.5, -2, 0)\"", true},
+      {"spot", "\"(0.5, -2)\"", false},
+      {"mood", "Happy", true},
+      {"mood", "1", true},
+      {"mood", "Sad", false},
+      {"mood", "2", false},
+      {"target", "Canvas/Panel", true},
+      {"target", "Panel", true},
+      {"items[0]", "GoButton", true},
+      {"items[1]", "null", true},
   };
   for (const auto& c : cases) {
-    Result r = RunScript(std::string("frames 1\nexpect-field DriverProbe.") + c.field + " " + c.value + "\n");
+    Result r = RunScript(std::string("frames 1\nexpect-field DriverProbe.") + c.field + " " +
+                         c.value + "\n");
     EXPECT_EQ(r.status, c.holds ? 0 : 1) << c.field << " " << c.value << "\n" << r.err;
   }
 }
@@ -183,12 +208,12 @@ TEST(DriverValues, WrittenFormsCompareByValue) {
 TEST(DriverTargets, PathsNamesAndFields) {
   Result r = RunScript(
       "frames 1\n"
-      "expect-label Canvas/Panel/Ok \"second\"\n"    // the second of two same-named siblings
+      "expect-label Canvas/Panel/Ok \"second\"\n"  // the second of two same-named siblings
       "expect-label Canvas/Panel/Note \"first\"\n"
       "expect-label /Canvas/Panel/Ok \"second\"\n"
-      "expect-label Canvas/GoButton \"Go\"\n"        // a button's only text, on its child
+      "expect-label Canvas/GoButton \"Go\"\n"  // a button's only text, on its child
       "expect-picture Canvas/GoButton ui/button\n"
-      "expect-active DriverProbe.png yes\n"          // a dotted object name on a registered type
+      "expect-active DriverProbe.png yes\n"  // a dotted object name on a registered type
       "expect-active DriverProbe.items[0] yes\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("7 passed, 0 failed"), std::string::npos) << r.out << r.err;
@@ -201,7 +226,8 @@ TEST(DriverTargets, PathsNamesAndFields) {
       {"tap Locked", "Locked is not interactable"},
       {"tap Icon", "Icon is not interactable (its button Canvas/Locked is not)"},
       {"tap Panel", "2 objects are named Panel; use a path"},
-      {"tap Canvas/Panel/Nope", "no object at path Canvas/Panel/Nope (Canvas/Panel has no child named Nope)"},
+      {"tap Canvas/Panel/Nope",
+       "no object at path Canvas/Panel/Nope (Canvas/Panel has no child named Nope)"},
       {"tap Shelf/Ok", "no object at path Shelf/Ok (no root object named Shelf)"},
       {"expect-label Canvas \"x\"", "Canvas has no text of its own and 3 texts below it"},
       {"expect-picture Canvas x", "Canvas has no image of its own and 3 images below it"},
@@ -217,13 +243,16 @@ TEST(DriverTargets, PathsNamesAndFields) {
 
 TEST(DriverTargets, ObjectsOnTheirWayOutAreNotFound) {
   // Destroyed at the end of the next frame: until then only one "Panel" is still there to find.
-  Result r = RunScript("frames 1\ncall DriverProbe.Drop\nexpect-active Panel yes\nexpect-label Canvas/Panel/Note \"first\"\n");
+  Result r = RunScript(
+      "frames 1\ncall DriverProbe.Drop\nexpect-active Panel yes\nexpect-label Canvas/Panel/Note "
+      "\"first\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(DriverScript, TrailingCommentAfterALoneHash) {
-  Result r = RunScript("frames 1   # let it settle\nexpect-field DriverProbe.count 3 # three\n"
-                 "expect-field DriverProbe.tint #ff8000ff\n");
+  Result r = RunScript(
+      "frames 1   # let it settle\nexpect-field DriverProbe.count 3 # three\n"
+      "expect-field DriverProbe.tint #ff8000ff\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("2 passed, 0 failed"), std::string::npos) << r.out;
 }
@@ -234,26 +263,33 @@ TEST(DriverScript, ExpectLogSeesLinesWrittenWhileTheLogIsOff) {
 }
 
 TEST(DriverScript, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
-  Result r = RunScript("\xEF\xBB\xBF" "frames 1\nexpect-field DriverProbe.count 3\n");
+  Result r = RunScript(
+      "\xEF\xBB\xBF"
+      "frames 1\nexpect-field DriverProbe.count 3\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(DriverScript, AReachedScreenHasHadItsFirstFrame) {
-  Result r = RunScript("frames 1\ncall DriverProbe.Go\nuntil-scene Second 1\nexpect-field FrameCounter.updates 1\n"
-                 "until-scene Second\nexpect-field FrameCounter.updates 1\n");
+  Result r = RunScript(
+      "frames 1\ncall DriverProbe.Go\nuntil-scene Second 1\nexpect-field FrameCounter.updates 1\n"
+      "until-scene Second\nexpect-field FrameCounter.updates 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
   // The first screen too, when until-scene is what starts the game.
   r = RunScript("until-scene Main\nexpect-field FrameCounter.updates 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
   // And after load or restart; a screen already running is not held up.
-  r = RunScript("load Second\nexpect-field FrameCounter.updates 0\nuntil-scene Second\nexpect-field FrameCounter.updates 1\n"
-                "until-scene Second\nexpect-field FrameCounter.updates 1\n"
-                "restart\nuntil-scene Main\nexpect-field FrameCounter.updates 1\n");
+  r = RunScript(
+      "load Second\nexpect-field FrameCounter.updates 0\nuntil-scene Second\nexpect-field "
+      "FrameCounter.updates 1\n"
+      "until-scene Second\nexpect-field FrameCounter.updates 1\n"
+      "restart\nuntil-scene Main\nexpect-field FrameCounter.updates 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(DriverScript, IntegerArgumentsMayBeWrittenAsWholeDecimals) {
-  Result r = RunScript("frames 1\ncall DriverProbe.Add 2\ncall DriverProbe.Add \"2.0\"\nexpect-field DriverProbe.count 7\n");
+  Result r = RunScript(
+      "frames 1\ncall DriverProbe.Add 2\ncall DriverProbe.Add \"2.0\"\nexpect-field "
+      "DriverProbe.count 7\n");
   EXPECT_EQ(r.status, 0) << r.err;
   r = RunScript("frames 1\ncall DriverProbe.Add 2.5\n");
   EXPECT_EQ(r.status, 2);

@@ -45,20 +45,24 @@ TEST(ScriptSplit, WordsQuotesAndEscapes) {
 }
 
 TEST_F(DriverRun, PassingScriptExitsZeroWithTheCountLast) {
-  auto r = RunModique("load TestScreen\n# a comment\n\ntap TapButton\nexpect-int TestTaps 1\n"
-                      "expect-label CountLabel \"Taps: 1\"\n");
+  auto r = RunModique(
+      "load TestScreen\n# a comment\n\ntap TapButton\nexpect-int TestTaps 1\n"
+      "expect-label CountLabel \"Taps: 1\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_FALSE(r.outLines().empty());
   EXPECT_EQ(r.outLines().back(), "2 passed, 0 failed");
 }
 
 TEST_F(DriverRun, FailedExpectationsGoOnAndExitOne) {
-  auto r = RunModique("load TestScreen\nexpect-int TestTaps 4\nexpect-label CountLabel \"Taps: 9\"\n"
-                      "tap TapButton\nexpect-int TestTaps 1\n");
+  auto r = RunModique(
+      "load TestScreen\nexpect-int TestTaps 4\nexpect-label CountLabel \"Taps: 9\"\n"
+      "tap TapButton\nexpect-int TestTaps 1\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("FAIL line 2: expect-int TestTaps 4: expected 4, found no value"), std::string::npos)
+  EXPECT_NE(r.err.find("FAIL line 2: expect-int TestTaps 4: expected 4, found no value"),
+            std::string::npos)
       << r.err;
-  EXPECT_NE(r.err.find("FAIL line 3: expect-label CountLabel \"Taps: 9\": expected \"Taps: 9\", found \"Taps: 0\""),
+  EXPECT_NE(r.err.find("FAIL line 3: expect-label CountLabel \"Taps: 9\": expected \"Taps: 9\", "
+                       "found \"Taps: 0\""),
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.outLines().back(), "1 passed, 2 failed");
@@ -75,8 +79,10 @@ TEST_F(DriverRun, ErrorsNameTheLineAndTheTarget) {
       {"tap HiddenButton", "ERROR line 2: tap HiddenButton: HiddenButton is hidden"},
       {"tap LockedButton", "ERROR line 2: tap LockedButton: LockedButton is not interactable"},
       {"tap Title", "ERROR line 2: tap Title: Title has no touch area"},
-      {"tap CoveredButton", "ERROR line 2: tap CoveredButton: CoveredButton is covered by Canvas/Cover"},
-      {"tap Canvas/Nope/Button", "ERROR line 2: tap Canvas/Nope/Button: no object at path Canvas/Nope/Button"},
+      {"tap CoveredButton",
+       "ERROR line 2: tap CoveredButton: CoveredButton is covered by Canvas/Cover"},
+      {"tap Canvas/Nope/Button",
+       "ERROR line 2: tap Canvas/Nope/Button: no object at path Canvas/Nope/Button"},
       {"expect-active TestProbe.nothing yes", "TestProbe has no field nothing"},
       {"expect-field NoType.x 1", "unknown component type NoType"},
       {"call TestProbe.Fly", "TestProbe has no bound method Fly"},
@@ -84,14 +90,17 @@ TEST_F(DriverRun, ErrorsNameTheLineAndTheTarget) {
       {"call Text.Count", "Text has no bound method Count"},
       {"fly away", "ERROR line 2: fly away: unknown command fly"},
       {"wait soon", "ERROR line 2: wait soon: wrong words; usage: wait SECONDS"},
-      {"expect-label Title \"open", "ERROR line 2: expect-label Title \"open: a quote is not closed"},
+      {"expect-label Title \"open",
+       "ERROR line 2: expect-label Title \"open: a quote is not closed"},
       {"key Escape", "unknown key Escape"},
-      {"until-scene Elsewhere 0.5", "Elsewhere not reached within 0.5 s (the active scene is \"TestScreen\")"},
+      {"until-scene Elsewhere 0.5",
+       "Elsewhere not reached within 0.5 s (the active scene is \"TestScreen\")"},
       {"load NoSuchScreen", "NoSuchScreen did not load"},
       {"expect-field TestProbe.label[0] x", "TestProbe.label is not an array"},
   };
   for (const auto& c : cases) {
-    auto r = RunModique(std::string("load TestScreen\n") + c.command + "\ntap TapButton\nexpect-int TestTaps 1\n");
+    auto r = RunModique(std::string("load TestScreen\n") + c.command +
+                        "\ntap TapButton\nexpect-int TestTaps 1\n");
     EXPECT_EQ(r.status, 2) << c.command << "\n" << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.command << "\n" << r.err;
     EXPECT_EQ(r.outLines().back(), "0 passed, 0 failed") << c.command;
@@ -101,7 +110,9 @@ TEST_F(DriverRun, ErrorsNameTheLineAndTheTarget) {
 TEST_F(DriverRun, UnregisteredWorldCommandIsAnError) {
   auto r = RunModique("frobnicate yes\n");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("ERROR line 1: frobnicate yes: unknown command frobnicate"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("ERROR line 1: frobnicate yes: unknown command frobnicate"),
+            std::string::npos)
+      << r.err;
   r = RunModique("network maybe\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("usage: network on|off"), std::string::npos) << r.err;
@@ -110,18 +121,28 @@ TEST_F(DriverRun, UnregisteredWorldCommandIsAnError) {
 TEST_F(DriverRun, TargetsBeforeTheGameStartsAreErrors) {
   auto r = RunModique("set-int Coins 3\nexpect-int Coins 3\ntap TapButton\n");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("ERROR line 3: tap TapButton: the game is not running yet"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("ERROR line 3: tap TapButton: the game is not running yet"),
+            std::string::npos)
+      << r.err;
   EXPECT_EQ(r.outLines().back(), "1 passed, 0 failed");
 }
 
 TEST_F(DriverRun, StandardInputAnswersEveryCommand) {
-  auto r = RunModique("load TestScreen\ntap TapButton\nget TestTaps\nget TestProbe.count\n"
-                      "expect-int TestTaps 2\nget Missing\nexpect-label CountLabel \"Taps: 1\"\ntap Twin\n"
-                      "tap TapButton\n",
-                      {}, true);
+  auto r = RunModique(
+      "load TestScreen\ntap TapButton\nget TestTaps\nget TestProbe.count\n"
+      "expect-int TestTaps 2\nget Missing\nexpect-label CountLabel \"Taps: 1\"\ntap Twin\n"
+      "tap TapButton\n",
+      {}, true);
   EXPECT_EQ(r.status, 2);
-  std::vector<std::string> want = {"ok", "ok", "ok 1", "ok 1", "fail expected 2, found 1", "ok", "ok",
-                                   "fail 2 objects are named Twin; use a path", "1 passed, 1 failed"};
+  std::vector<std::string> want = {"ok",
+                                   "ok",
+                                   "ok 1",
+                                   "ok 1",
+                                   "fail expected 2, found 1",
+                                   "ok",
+                                   "ok",
+                                   "fail 2 objects are named Twin; use a path",
+                                   "1 passed, 1 failed"};
   EXPECT_EQ(r.outLines(), want) << r.err;
 }
 
@@ -133,8 +154,9 @@ TEST_F(DriverRun, FieldsAndStoreValuesAreCompared) {
       "expect-field TestProbe.target Canvas/Star\nexpect-field-on Canvas/Gem TestDrag.drops 0\n"
       "expect-field-on Gem Image.fillAmount 1.0\n");
   EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_NE(r.err.find("FAIL line 4: expect-int Name 3: expected 3, found the text \"Sly Snake 417\""),
-            std::string::npos)
+  EXPECT_NE(
+      r.err.find("FAIL line 4: expect-int Name 3: expected 3, found the text \"Sly Snake 417\""),
+      std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("FAIL line 5"), std::string::npos);
   EXPECT_NE(r.err.find("FAIL line 7: expect-absent Name: expected no value"), std::string::npos);

@@ -73,8 +73,10 @@ class LoopbackServer {
       size_t a = req.find(' '), b = req.find(' ', a + 1);
       std::string path = a == std::string::npos ? "" : req.substr(a + 1, b - a - 1);
       auto it = routes_.find(path);
-      if (it != routes_.end()) it->second(c);
-      else Send(c, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      if (it != routes_.end())
+        it->second(c);
+      else
+        Send(c, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       close(c);
     }
   }
@@ -88,10 +90,12 @@ class LoopbackServer {
 TEST(HttpFetch, BodiesStatusesRedirectsAndCaps) {
   LoopbackServer s;
   s.On("/ok", [](int fd) {
-    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+    LoopbackServer::Send(fd,
+                         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
   });
   s.On("/missing", [](int fd) {
-    LoopbackServer::Send(fd, "HTTP/1.1 500 Oops\r\nContent-Length: 4\r\nConnection: close\r\n\r\nfail");
+    LoopbackServer::Send(fd,
+                         "HTTP/1.1 500 Oops\r\nContent-Length: 4\r\nConnection: close\r\n\r\nfail");
   });
   // No length header: only the write callback can stop it.
   s.On("/big", [](int fd) {
@@ -99,14 +103,20 @@ TEST(HttpFetch, BodiesStatusesRedirectsAndCaps) {
     LoopbackServer::Send(fd, std::string(64 * 1024, 'x'));
   });
   s.On("/to-file", [](int fd) {
-    LoopbackServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n"
-                             "Connection: close\r\n\r\n");
+    LoopbackServer::Send(
+        fd,
+        "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n"
+        "Connection: close\r\n\r\n");
   });
   s.On("/loop", [](int fd) {
-    LoopbackServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    LoopbackServer::Send(
+        fd,
+        "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   });
   s.On("/hop", [](int fd) {
-    LoopbackServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    LoopbackServer::Send(
+        fd,
+        "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   });
   plat::HttpOptions o;
   o.maxBytes = 16 * 1024;
@@ -146,8 +156,10 @@ TEST(HttpFetch, StalledTransferTimesOut) {
   LoopbackServer s;
   std::atomic<bool> release{false};
   s.On("/stall", [&](int fd) {
-    LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nab");
-    for (int i = 0; i < 100 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    LoopbackServer::Send(fd,
+                         "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nab");
+    for (int i = 0; i < 100 && !release; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
   });
   plat::HttpOptions o;
   o.lowSpeedSeconds = 1;
@@ -177,7 +189,8 @@ TEST(HttpClient, ResultsArriveFromTheWorkerAndShutdownAborts) {
       text = r.Text();
       ++done;
     });
-    for (int i = 0; i < 200 && done == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && done == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(text, "hi");
     client.Get(s.Url("/hang"), [&](eng::HttpResult r) {
       EXPECT_FALSE(r.ok);

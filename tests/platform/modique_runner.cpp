@@ -51,8 +51,10 @@ static Run Spawn(std::vector<std::string> args, const std::vector<std::string>& 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, stdinFile.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&fa, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
   Run r;
   pid_t pid = 0;
@@ -82,8 +84,9 @@ Run RunModique(const std::string& script, const std::vector<std::string>& extra,
   fs::create_directories(dir / "data");
   const std::string scriptFile = (dir / "script.mqs").string();
   std::ofstream(scriptFile) << script;
-  std::vector<std::string> args = {ModiquePath(), "--headless", "--data-dir", (dir / "data").string(),
-                                   "--seed", "1", "--clock", "2026-03-02T10:00:00"};
+  std::vector<std::string> args = {
+      ModiquePath(), "--headless", "--data-dir", (dir / "data").string(),
+      "--seed",      "1",          "--clock",    "2026-03-02T10:00:00"};
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back("--script");
   args.push_back(stdinScript ? "-" : scriptFile);

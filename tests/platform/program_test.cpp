@@ -53,8 +53,11 @@ TEST_F(Program, TheShippedContentChecksClean) {
 
 TEST_F(Program, BadCommandLinesExitTwo) {
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--headless"}, {"--seed", "-3", "--headless", "--script", "-"},
-           {"--clock", "yesterday", "--headless", "--script", "-"}, {"--data-dir"},
+           {"--bogus"},
+           {"--headless"},
+           {"--seed", "-3", "--headless", "--script", "-"},
+           {"--clock", "yesterday", "--headless", "--script", "-"},
+           {"--data-dir"},
            {"--window", "12x"}}) {
     auto r = RunProgram(args);
     EXPECT_EQ(r.status, 2) << args[0];
@@ -76,7 +79,8 @@ TEST_F(Program, NoDisplaySuggestsHeadless) {
 
 TEST_F(Program, MissingScriptFileIsAnError) {
   fs::path data = fs::temp_directory_path() / ("modique-noscript-" + std::to_string(getpid()));
-  auto r = RunProgram({"--headless", "--data-dir", data.string(), "--script", "/nonexistent/x.mqs"});
+  auto r =
+      RunProgram({"--headless", "--data-dir", data.string(), "--script", "/nonexistent/x.mqs"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("/nonexistent/x.mqs"), std::string::npos);
   fs::remove_all(data);

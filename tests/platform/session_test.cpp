@@ -131,7 +131,8 @@ TEST_F(SessionTest, HeadlessHttpAnswersArriveOnTheNextFrame) {
     char buf[2048];
     (void)!recv(c, buf, sizeof buf, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
+    const std::string reply =
+        "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
     (void)!send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
     close(c);
   });
@@ -140,8 +141,9 @@ TEST_F(SessionTest, HeadlessHttpAnswersArriveOnTheNextFrame) {
   ASSERT_TRUE(s->Open(&err)) << err;
   ASSERT_TRUE(s->Launch(&err)) << err;
   std::string body;
-  s->phone().HttpGet("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/c.json",
-                     [&](const eng::HttpResult& r) { body = r.ok ? r.Text() : "error: " + r.error; });
+  s->phone().HttpGet(
+      "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/c.json",
+      [&](const eng::HttpResult& r) { body = r.ok ? r.Text() : "error: " + r.error; });
   s->Step();
   EXPECT_EQ(body, "hello");
   serve.join();

@@ -15,8 +15,8 @@
 
 #include "engine/scene/registry.h"
 #include "platform/session.h"
-#include "tests/platform/test_content.h"
 #include "platform/window.h"
+#include "tests/platform/test_content.h"
 
 namespace fs = std::filesystem;
 
@@ -127,8 +127,10 @@ TEST_F(WindowCaptureTest, WindowRendererCaptureMatchesTheCanvasWithoutTheToast) 
   setenv("DISPLAY", display.name().c_str(), 1);
   std::string why;
   if (!plat::OpenVideo(&why)) {
-    if (oldDisplay) setenv("DISPLAY", saved.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (oldDisplay)
+      setenv("DISPLAY", saved.c_str(), 1);
+    else
+      unsetenv("DISPLAY");
     GTEST_SKIP() << "no video: " << why;
   }
   SDL_Window* win = SDL_CreateWindow("Modique", 0, 0, 108, 192, 0);
@@ -186,8 +188,10 @@ TEST_F(WindowCaptureTest, WindowRendererCaptureMatchesTheCanvasWithoutTheToast) 
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (oldDisplay) setenv("DISPLAY", saved.c_str(), 1);
-  else unsetenv("DISPLAY");
+  if (oldDisplay)
+    setenv("DISPLAY", saved.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 // A renderer without render targets (here: none at all) leaves captures to the canvas.

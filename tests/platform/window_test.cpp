@@ -41,12 +41,13 @@ sleep 1
 kill $P
 wait $P
 )";
-  std::string cmd = "xvfb-run -a -s '-screen 0 900x760x24' sh '" + (dir / "play.sh").string() + "' '" +
-                    testing_modique::ModiquePath() + "' '" + dir.string() + "' >/dev/null 2>&1";
+  std::string cmd = "xvfb-run -a -s '-screen 0 900x760x24' sh '" + (dir / "play.sh").string() +
+                    "' '" + testing_modique::ModiquePath() + "' '" + dir.string() +
+                    "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ofstream(dir / "check.mqs") << "expect-int TestTaps 2\n";
-  auto r = testing_modique::RunProgram(
-      {"--headless", "--data-dir", (dir / "data").string(), "--script", (dir / "check.mqs").string()});
+  auto r = testing_modique::RunProgram({"--headless", "--data-dir", (dir / "data").string(),
+                                        "--script", (dir / "check.mqs").string()});
   EXPECT_EQ(r.status, 0) << r.err;
   fs::remove_all(dir);
 }

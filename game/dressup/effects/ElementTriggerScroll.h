@@ -9,7 +9,8 @@ namespace modique {
 class ElementTriggerScroll : public eng::Component {
  public:
   eng::SceneObject* content = nullptr;
-  eng::SceneObject* viewport = nullptr;  // default: own object; its ScrollView or Mask gives the size
+  eng::SceneObject* viewport =
+      nullptr;  // default: own object; its ScrollView or Mask gives the size
   eng::SceneObject* Top = nullptr;
   eng::SceneObject* Bottom = nullptr;
   void Update() override;

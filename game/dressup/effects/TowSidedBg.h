@@ -9,10 +9,10 @@ namespace modique {
 
 class TowSidedBg : public eng::Component {
  public:
-  eng::SceneObject* PlayerID = nullptr;    // text
-  eng::SceneObject* OpenentID = nullptr;   // text
-  eng::SceneObject* PlayerFace = nullptr;  // image
-  eng::SceneObject* OponentFace = nullptr; // image
+  eng::SceneObject* PlayerID = nullptr;     // text
+  eng::SceneObject* OpenentID = nullptr;    // text
+  eng::SceneObject* PlayerFace = nullptr;   // image
+  eng::SceneObject* OponentFace = nullptr;  // image
   std::vector<eng::Picture> MyIamge;
   void OnEnable() override;
 };

@@ -12,12 +12,12 @@
 
 #include <unistd.h>
 
-#include "tests/game/fake_audio.h"
-#include "engine/store/clock.h"
 #include "engine/engine.h"
-#include "engine/store/random.h"
 #include "engine/services.h"
+#include "engine/store/clock.h"
+#include "engine/store/random.h"
 #include "engine/store/store.h"
+#include "tests/game/fake_audio.h"
 
 namespace capture_fakes {
 
@@ -60,21 +60,27 @@ class FakeScreen : public eng::Screen {
 
 class FakePhone : public eng::PhoneServices {
  public:
-  struct Shared { std::string path, subject, text; };
-  struct Saved { std::string album, pattern; size_t bytes; };
+  struct Shared {
+    std::string path, subject, text;
+  };
+  struct Saved {
+    std::string album, pattern;
+    size_t bytes;
+  };
   std::vector<std::string> toasts;
   std::vector<int> vibrations;
   std::vector<Shared> shares;
   std::vector<Saved> gallery;
-  bool permission = false;       // what HasStoragePermission answers
-  bool answer = true;            // what a request answers
+  bool permission = false;  // what HasStoragePermission answers
+  bool answer = true;       // what a request answers
   int requests = 0;
   bool galleryFails = false;
   std::vector<std::function<void()>> pendingAnswers;  // delivered by Deliver()
 
   void Toast(const std::string& text, float) override { toasts.push_back(text); }
   void Vibrate(int ms) override { vibrations.push_back(ms); }
-  void Share(const std::string& path, const std::string& subject, const std::string& text) override {
+  void Share(const std::string& path, const std::string& subject,
+             const std::string& text) override {
     shares.push_back({path, subject, text});
   }
   std::string SaveToGallery(const std::vector<uint8_t>& png, const std::string& album,
@@ -134,7 +140,10 @@ struct World {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     eng::DateTime t;
-    t.year = 2026; t.month = 3; t.day = 2; t.hour = 10;
+    t.year = 2026;
+    t.month = 3;
+    t.day = 2;
+    t.hour = 10;
     clock.SetUnixMs(eng::DateTimeToUnixMs(t));
     store = eng::SettingsStore::InMemory();
     eng::EngineContext ctx;

@@ -16,18 +16,26 @@ using namespace modique::capture;
 
 eng::DateTime At(int y, int mo, int d, int h, int mi, int s) {
   eng::DateTime t;
-  t.year = y; t.month = mo; t.day = d; t.hour = h; t.minute = mi; t.second = s;
+  t.year = y;
+  t.month = mo;
+  t.day = d;
+  t.hour = h;
+  t.minute = mi;
+  t.second = s;
   return t;
 }
 
 TEST(CaptureNames, DateStampHasNoLeadingZeros) {
-  struct Case { eng::DateTime t; const char* stamp; };
+  struct Case {
+    eng::DateTime t;
+    const char* stamp;
+  };
   const Case cases[] = {
       {At(2024, 3, 5, 9, 7, 3), "202435_973"},
       {At(2026, 3, 2, 10, 0, 0), "202632_1000"},
       {At(2026, 12, 31, 23, 59, 59), "20261231_235959"},
-      {At(2026, 1, 11, 1, 1, 1), "2026111_111"},   // the same stamp as 1 November ...
-      {At(2026, 11, 1, 1, 1, 1), "2026111_111"},   // ... so it names the same file
+      {At(2026, 1, 11, 1, 1, 1), "2026111_111"},  // the same stamp as 1 November ...
+      {At(2026, 11, 1, 1, 1, 1), "2026111_111"},  // ... so it names the same file
   };
   for (const Case& c : cases) EXPECT_EQ(DateStamp(c.t), c.stamp);
 }

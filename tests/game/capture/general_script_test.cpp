@@ -58,8 +58,9 @@ TEST(GeneralScript, PreviewWritesTheStampedFileAndShowsIt) {
   EXPECT_EQ(s.world.screen.captures, 1);
   EXPECT_EQ(s.world.phone.vibrations, std::vector<int>{50});
   EXPECT_EQ(s.world.audio.played, std::vector<std::string>{"shutter"});
-  EXPECT_EQ(s.Obj("CapturePanel/ImagePanel/ScreenShotImage")->GetComponent<eng::Image>()->picture.path,
-            "file:" + path);
+  EXPECT_EQ(
+      s.Obj("CapturePanel/ImagePanel/ScreenShotImage")->GetComponent<eng::Image>()->picture.path,
+      "file:" + path);
   EXPECT_FALSE(panel->GetComponent<eng::Image>()->enabled);
   EXPECT_FALSE(s.Obj("CapturePanel/ImagePanel/Flash")->activeSelf());
   EXPECT_TRUE(s.world.phone.shares.empty());

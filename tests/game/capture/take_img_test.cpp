@@ -8,7 +8,8 @@ namespace {
 
 using capture_fakes::CaptureScreen;
 
-constexpr const char* kRefused = "You have to Accept this Permission to save Photo On your Gallery.";
+constexpr const char* kRefused =
+    "You have to Accept this Permission to save Photo On your Gallery.";
 constexpr const char* kGranted = "We have permission to access external storage!";
 
 bool Shown(CaptureScreen& s, const char* path) { return s.Obj(path)->IsShown(); }

@@ -34,8 +34,8 @@ json ReadJson(const fs::path& p) {
 class ContentCopy {
  public:
   ContentCopy() {
-    dir_ = fs::temp_directory_path() / ("modique-catalogue-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(counter_++));
+    dir_ = fs::temp_directory_path() /
+           ("modique-catalogue-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "catalogue");
     for (const char* sub : {"pictures", "sounds", "fonts"})
@@ -130,12 +130,18 @@ TEST(Catalogue, BrokenEntriesAreNamed) {
        "dress/Dress12: timed lock without \"hours\""},
       {"missing key", [](json& w) { w["categories"][0]["items"][0].erase("key"); },
        "dress/item 1: missing \"key\""},
-      {"unknown category", [](json& w) { w["categories"][0]["id"] = "hats"; }, "hats: unknown category id"},
-      {"skin tone without hands", [](json& w) {
+      {"unknown category", [](json& w) { w["categories"][0]["id"] = "hats"; },
+       "hats: unknown category id"},
+      {"skin tone without hands",
+       [](json& w) {
          auto& skin = w["categories"][11];
-         skin["items"].push_back({{"key", "Skin6"}, {"picture", "body/1"}, {"icon", "icons/skin/1"},
-                                  {"price", 0}, {"lock", "free"}});
-       }, "skin/Skin6: hand picture \"hands/ch7\" missing"},
+         skin["items"].push_back({{"key", "Skin6"},
+                                  {"picture", "body/1"},
+                                  {"icon", "icons/skin/1"},
+                                  {"price", 0},
+                                  {"lock", "free"}});
+       },
+       "skin/Skin6: hand picture \"hands/ch7\" missing"},
   };
   for (const auto& tc : cases) {
     ContentCopy content;
@@ -146,7 +152,8 @@ TEST(Catalogue, BrokenEntriesAreNamed) {
     std::vector<std::string> faults;
     EXPECT_FALSE(modique::CheckCatalogue(content.dir(), &faults)) << tc.name;
     EXPECT_NE(Joined(faults).find(tc.expected), std::string::npos)
-        << tc.name << ": expected \"" << tc.expected << "\" in\n" << Joined(faults);
+        << tc.name << ": expected \"" << tc.expected << "\" in\n"
+        << Joined(faults);
   }
 }
 
@@ -162,9 +169,12 @@ TEST(Catalogue, BrokenNamesAndEventsAreNamed) {
   std::vector<std::string> faults;
   EXPECT_FALSE(modique::CheckCatalogue(content.dir(), &faults));
   const std::string all = Joined(faults);
-  EXPECT_NE(all.find("catalogue/names.json: rivals: 30 names, 31 expected"), std::string::npos) << all;
+  EXPECT_NE(all.find("catalogue/names.json: rivals: 30 names, 31 expected"), std::string::npos)
+      << all;
   EXPECT_NE(all.find("competition/FreeEvent1: duplicate key"), std::string::npos) << all;
-  EXPECT_NE(all.find("freeMode/FreeEvent2: background picture \"bag/40\" missing"), std::string::npos) << all;
+  EXPECT_NE(all.find("freeMode/FreeEvent2: background picture \"bag/40\" missing"),
+            std::string::npos)
+      << all;
 }
 
 TEST(Catalogue, LoadNamesTheBrokenFileAndEntry) {

@@ -25,7 +25,8 @@ TEST(NumberFormat, CompositeFormats) {
       {"{0:N0}", 1500, "1500"},
       {"broken {0", 1, "broken {0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(modique::FormatNumber(c.pattern, c.value), c.out) << c.pattern;
+  for (const Case& c : cases)
+    EXPECT_EQ(modique::FormatNumber(c.pattern, c.value), c.out) << c.pattern;
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ TEST(CatalogueGenerator, BuildsOneButtonPerItemWithItsCallsAndLock) {
   json out;
   std::string error;
   ASSERT_TRUE(modique::ExpandCatalogue(
-      content, {{"generate", "catalogue"}, {"category", "dress"}, {"lockCall", "Locking1.LockedItems"}},
-      &out, &error)) << error;
+      content,
+      {{"generate", "catalogue"}, {"category", "dress"}, {"lockCall", "Locking1.LockedItems"}},
+      &out, &error))
+      << error;
   ASSERT_EQ(out.size(), 13u);
   const json& free1 = out[0];
   EXPECT_EQ(free1["name"], "dressBtn1");
@@ -62,7 +64,8 @@ TEST(CatalogueGenerator, BuildsOneButtonPerItemWithItsCallsAndLock) {
       ASSERT_EQ(lb["onClick"].size(), 1u);
       EXPECT_EQ(lb["onClick"][0]["call"], "Locking1.LockedItems");
       EXPECT_EQ(lb["onClick"][0]["arg"], items[i].price);
-      EXPECT_EQ((*Component(*Child(*lock, "Price"), "Text"))["text"], std::to_string(items[i].price));
+      EXPECT_EQ((*Component(*Child(*lock, "Price"), "Text"))["text"],
+                std::to_string(items[i].price));
     } else {
       ++others;
       EXPECT_TRUE(!lb.contains("onClick") || lb["onClick"].empty()) << items[i].key;
@@ -74,7 +77,10 @@ TEST(CatalogueGenerator, BuildsOneButtonPerItemWithItsCallsAndLock) {
 
 TEST(CatalogueGenerator, FieldValuesAreParallelToTheButtons) {
   DressupContent content(MODIQUE_CONTENT_DIR);
-  struct Case { const char* field; const char* first; };
+  struct Case {
+    const char* field;
+    const char* first;
+  };
   for (Case c : {Case{"pictures", "maxi/1"}, Case{"icons", "icons/maxi/1"}, Case{"keys", "Maxi1"},
                  Case{"glows", "G/Content/maxiBtn1/Glow"}, Case{"buttons", "G/Content/maxiBtn1"}}) {
     json out;
@@ -91,7 +97,8 @@ TEST(CatalogueGenerator, PaintShadesCallTheirTools) {
   DressupContent content(MODIQUE_CONTENT_DIR);
   json out;
   std::string error;
-  ASSERT_TRUE(modique::ExpandCatalogue(content, {{"category", "paint_lips"}, {"ad", false}}, &out, &error));
+  ASSERT_TRUE(
+      modique::ExpandCatalogue(content, {{"category", "paint_lips"}, {"ad", false}}, &out, &error));
   const json& clicks = (*Component(out[2], "Button"))["onClick"];
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0]["call"], "DressUp.LipsPaintFunt");
@@ -100,7 +107,10 @@ TEST(CatalogueGenerator, PaintShadesCallTheirTools) {
 
 TEST(CatalogueGenerator, BadRequestsNameTheProblem) {
   DressupContent content(MODIQUE_CONTENT_DIR);
-  struct Case { json node; const char* says; };
+  struct Case {
+    json node;
+    const char* says;
+  };
   const Case cases[] = {
       {{{"category", "cape"}}, "unknown category \"cape\""},
       {{{"category", "dress"}, {"field", "glows"}}, "\"glows\" needs \"path\""},
@@ -124,7 +134,8 @@ TEST(CatalogueGenerator, NamesAndStickers) {
   DressupContent content(MODIQUE_CONTENT_DIR);
   json out;
   std::string error;
-  ASSERT_TRUE(modique::ExpandNames(content, {{"list", "displayNames"}, {"count", 15}}, &out, &error));
+  ASSERT_TRUE(
+      modique::ExpandNames(content, {{"list", "displayNames"}, {"count", 15}}, &out, &error));
   EXPECT_EQ(out.size(), 15u);
   EXPECT_FALSE(modique::ExpandNames(content, {{"list", "pets"}}, &out, &error));
 
@@ -132,7 +143,8 @@ TEST(CatalogueGenerator, NamesAndStickers) {
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0]["name"], "happy1");
   EXPECT_EQ(out[0]["components"][0]["sprites"][0], "stickers/happy/1/1");
-  ASSERT_TRUE(modique::ExpandStickers(content, {{"mood", "sad"}, {"path", "Mood/Sad"}}, &out, &error));
+  ASSERT_TRUE(
+      modique::ExpandStickers(content, {{"mood", "sad"}, {"path", "Mood/Sad"}}, &out, &error));
   EXPECT_EQ(out[2], "Mood/Sad/sad3");
   EXPECT_FALSE(modique::ExpandStickers(content, {{"mood", "bored"}}, &out, &error));
 }

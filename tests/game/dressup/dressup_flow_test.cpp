@@ -14,9 +14,9 @@ namespace {
 
 struct Tailoring {
   int launch, eventNo;
-  bool dressBtns, maxiBtns;       // shown afterwards
-  const char* maxiRow;            // first children of the maxi grid's content
-  const char* dressRow;           // first children of the dress grid's content
+  bool dressBtns, maxiBtns;  // shown afterwards
+  const char* maxiRow;       // first children of the maxi grid's content
+  const char* dressRow;      // first children of the dress grid's content
 };
 
 class EventTailoring : public ::testing::TestWithParam<Tailoring> {};
@@ -41,14 +41,13 @@ const char* kMaxiSwapped = "Remove,maxiBtn2,maxiBtn1,maxiBtn4,maxiBtn3";
 const char* kDress = "Remove,dressBtn1,dressBtn2,dressBtn3,dressBtn4";
 const char* kDressSwapped = "Remove,dressBtn2,dressBtn1,dressBtn4,dressBtn3";
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, EventTailoring,
-    ::testing::Values(Tailoring{1, 0, true, true, kMaxi, kDress},
-                      Tailoring{1, 1, true, false, kMaxi, kDressSwapped},
-                      Tailoring{1, 2, false, true, kMaxiSwapped, kDress},
-                      Tailoring{1, 3, true, true, kMaxi, kDress},
-                      // The classic flow keeps the wardrobe as it is.
-                      Tailoring{0, 2, true, true, kMaxi, kDress}));
+INSTANTIATE_TEST_SUITE_P(Events, EventTailoring,
+                         ::testing::Values(Tailoring{1, 0, true, true, kMaxi, kDress},
+                                           Tailoring{1, 1, true, false, kMaxi, kDressSwapped},
+                                           Tailoring{1, 2, false, true, kMaxiSwapped, kDress},
+                                           Tailoring{1, 3, true, true, kMaxi, kDress},
+                                           // The classic flow keeps the wardrobe as it is.
+                                           Tailoring{0, 2, true, true, kMaxi, kDress}));
 
 TEST(DressUpFlow, EventTwoOpensTheFirstDressCategory) {
   World w;
@@ -182,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Leave{&DressUp::NextSelection, 1, false, "Loading", "EventSelection"},
                       Leave{&DressUp::NextSelection, 0, false, "Loading", "MainSelection"},
                       Leave{&DressUp::NextSelectionForAds, 0, true, "MainSelection", nullptr},
-                      Leave{&DressUp::NextSelectionForAds, 1, true, "MakeupOrDressupSelection", nullptr},
+                      Leave{&DressUp::NextSelectionForAds, 1, true, "MakeupOrDressupSelection",
+                            nullptr},
                       Leave{&DressUp::NextSelectionForAds, 1, false, "EventSelection", nullptr},
                       Leave{&DressUp::Next, 1, false, "MainMenu", nullptr}));
 

@@ -99,7 +99,8 @@ TEST(DressUpWardrobe, AccessoriesSetAndClearTheirFlags) {
   };
   const Case cases[] = {
       {&DressUp::GlovesChange, &DressUp::DeleteGloves, &DressUp::glovesCheck, &DressUp::Gloves},
-      {&DressUp::NecklaceChange, &DressUp::DeleteNeclace, &DressUp::NeclaceCheck, &DressUp::Necklace},
+      {&DressUp::NecklaceChange, &DressUp::DeleteNeclace, &DressUp::NeclaceCheck,
+       &DressUp::Necklace},
       {&DressUp::BracletChange, &DressUp::DeleteBraclet, &DressUp::BracletCheck, &DressUp::Braclet},
       {&DressUp::EaringChange, &DressUp::DeleteEaring, &DressUp::EaringCheck, &DressUp::Earings},
       {&DressUp::CrownChange, &DressUp::DeleteCROWN, &DressUp::CrownCheck, &DressUp::Crown},

@@ -47,8 +47,12 @@ TEST(EmojieHandler, OneStickerIsSpawnedAtOnce) {
 }
 
 TEST(EmojieHandler, BurstsSpaceTheirStickers) {
-  struct Case { EmojiType type; double gap; };
-  for (Case c : {Case{EmojiType::Happy, 0.15}, Case{EmojiType::Sad, 0.15}, Case{EmojiType::Angry, 0.25}}) {
+  struct Case {
+    EmojiType type;
+    double gap;
+  };
+  for (Case c :
+       {Case{EmojiType::Happy, 0.15}, Case{EmojiType::Sad, 0.15}, Case{EmojiType::Angry, 0.25}}) {
     Mood m;
     ASSERT_NE(m.h, nullptr);
     // Stickers that touch while growing remove each other: spread this burst apart.
@@ -104,9 +108,12 @@ TEST(EmojieHandler, KeysStartBursts) {
   m.engine->KeyDown("S");
   m.Frames(1);
   ASSERT_EQ(m.spawn->ChildCount(), 3);
-  EXPECT_EQ(m.spawn->Child(0)->GetComponent<PlayGif>()->sprites[0].path.substr(0, 15), "stickers/happy/");
-  EXPECT_EQ(m.spawn->Child(1)->GetComponent<PlayGif>()->sprites[0].path.substr(0, 13), "stickers/sad/");
-  EXPECT_EQ(m.spawn->Child(2)->GetComponent<PlayGif>()->sprites[0].path.substr(0, 15), "stickers/angry/");
+  EXPECT_EQ(m.spawn->Child(0)->GetComponent<PlayGif>()->sprites[0].path.substr(0, 15),
+            "stickers/happy/");
+  EXPECT_EQ(m.spawn->Child(1)->GetComponent<PlayGif>()->sprites[0].path.substr(0, 13),
+            "stickers/sad/");
+  EXPECT_EQ(m.spawn->Child(2)->GetComponent<PlayGif>()->sprites[0].path.substr(0, 15),
+            "stickers/angry/");
 }
 
 TEST(EmojieHandler, AnEmptyMoodIsReportedAndShowsNothing) {

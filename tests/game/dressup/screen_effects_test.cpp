@@ -9,8 +9,8 @@
 #include "dressup/effects/HideShowObjects.h"
 #include "dressup/effects/ScaleObject.h"
 #include "dressup/effects/Z.h"
-#include "dressup/effects/moveobj.h"
 #include "dressup/effects/destroySelf.h"
+#include "dressup/effects/moveobj.h"
 #include "dressup/effects/particle_ss.h"
 #include "dressup/effects/startanim.h"
 #include "dressup/effects/stopanim.h"
@@ -28,8 +28,8 @@ struct Effects : World {
   }
   template <class T>
   T* Add(eng::SceneObject* o) {
-    auto c = std::unique_ptr<eng::Component>(
-        eng::Registry::Get().FindByCppType(typeid(T))->create());
+    auto c =
+        std::unique_ptr<eng::Component>(eng::Registry::Get().FindByCppType(typeid(T))->create());
     return static_cast<T*>(o->AddComponent(std::move(c)));
   }
 };
@@ -115,7 +115,10 @@ TEST(ScreenEffects, ElementTriggerScrollShowsHintsForItemsOutsideTheView) {
   e->Top = top;
   e->Bottom = bottom;
   w.engine->Wake(w.root);
-  struct Case { float y; bool top, bottom; };
+  struct Case {
+    float y;
+    bool top, bottom;
+  };
   for (Case c : {Case{0, false, false}, Case{260, true, false}, Case{-260, false, true}}) {
     item->localPosition.y = c.y;
     w.Frames(1);

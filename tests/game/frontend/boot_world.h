@@ -12,20 +12,20 @@
 
 #include <unistd.h>
 
-#include "tests/game/fake_audio.h"
-#include "engine/store/clock.h"
 #include "engine/engine.h"
 #include "engine/loader/loader.h"
-#include "engine/store/log.h"
-#include "engine/store/random.h"
 #include "engine/scene/registry.h"
 #include "engine/services.h"
+#include "engine/store/clock.h"
+#include "engine/store/log.h"
+#include "engine/store/random.h"
 #include "engine/store/store.h"
 #include "game.h"
 #include "platform/config.h"
 #include "platform/desktop_resources.h"
 #include "services/ConsentService.h"
 #include "services/LocalAdNetwork.h"
+#include "tests/game/fake_audio.h"
 
 namespace boot_test {
 
@@ -93,7 +93,8 @@ inline void RegisterOnce() {
 struct World {
   explicit World(const nlohmann::json& overrides = nlohmann::json::object(),
                  const std::string& name = "boot")
-      : contentDir(MODIQUE_CONTENT_DIR), resources(contentDir),
+      : contentDir(MODIQUE_CONTENT_DIR),
+        resources(contentDir),
         loader(contentDir + "/screens", contentDir + "/prefabs") {
     RegisterOnce();
     modique::ResetRunState();
@@ -105,7 +106,10 @@ struct World {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     eng::DateTime t;
-    t.year = 2026; t.month = 3; t.day = 2; t.hour = 10;
+    t.year = 2026;
+    t.month = 3;
+    t.day = 2;
+    t.hour = 10;
     clock.SetUnixMs(eng::DateTimeToUnixMs(t));
     store = eng::SettingsStore::InMemory();
     nlohmann::json config;

@@ -172,7 +172,9 @@ TEST(NewLoadingTwinkleScript, TheLogoPartsArriveOneAfterAnother) {
   auto* bg = w.engine->FindPath("Root/BlueBackGround");
   auto* girl = w.engine->FindPath("Root/BlueBackGround/Girl");
   auto* caption = w.engine->FindPath("Root/BlueBackGround/Caption");
-  auto letter = [&](int x) { return w.engine->FindPath("Root/BlueBackGround/L" + std::to_string(x)); };
+  auto letter = [&](int x) {
+    return w.engine->FindPath("Root/BlueBackGround/L" + std::to_string(x));
+  };
   w.Frames(1);
   EXPECT_FALSE(caption->activeSelf());
   w.Wait(1.0);
@@ -212,7 +214,9 @@ TEST(LogSwitch, TurnsTheWholeLogOnOrOffWhenItLoads) {
   bool was = eng::Log::Enabled();
   for (bool on : {false, true}) {
     World w;
-    Screen(w, [on](eng::Scene& s) { s.CreateRoot("StartUp")->AddComponent<modique::LogSwitch>()->logEnabled = on; });
+    Screen(w, [on](eng::Scene& s) {
+      s.CreateRoot("StartUp")->AddComponent<modique::LogSwitch>()->logEnabled = on;
+    });
     EXPECT_EQ(eng::Log::Enabled(), on);
   }
   eng::Log::SetEnabled(was);

@@ -19,7 +19,8 @@ ConsentService& Service() { return *ConsentService::instance.get(); }
 
 // The consent screen, launched with the given device id.
 struct ConsentWorld : World {
-  explicit ConsentWorld(const std::string& device) : World({{"consentDeviceHashedId", device}}, "consent") {
+  explicit ConsentWorld(const std::string& device)
+      : World({{"consentDeviceHashedId", device}}, "consent") {
     EXPECT_TRUE(Launch());
     Wait(0.5);  // the information request has come back
   }
@@ -37,7 +38,8 @@ TEST(Consent, TheFormIsRequiredOnlyForATestDeviceInTheDebugGeography) {
       {kTestDevice, modique::DebugGeography::EEA, true, ConsentStatus::NotRequired},
       {kTestDevice, modique::DebugGeography::Disabled, false, ConsentStatus::NotRequired},
       {kTestDevice, modique::DebugGeography::NotEEA, false, ConsentStatus::NotRequired},
-      {"0F4A2C9E7B13D5866A1E3F20C4B7D912", modique::DebugGeography::EEA, false, ConsentStatus::NotRequired},
+      {"0F4A2C9E7B13D5866A1E3F20C4B7D912", modique::DebugGeography::EEA, false,
+       ConsentStatus::NotRequired},
       {"", modique::DebugGeography::EEA, false, ConsentStatus::NotRequired},
   };
   for (const Case& c : cases) {
@@ -65,8 +67,10 @@ TEST(Consent, ATestDeviceIsAskedAndTheAnswerDecidesAdRequests) {
     w.Wait(2);  // the gate does not wait: the splash loads under the form
     EXPECT_EQ(w.engine->activeSceneName(), "Splash");
     EXPECT_TRUE(Service().FormShown());
-    if (accept) Service().Accept();
-    else Service().Decline();
+    if (accept)
+      Service().Accept();
+    else
+      Service().Decline();
     EXPECT_FALSE(Service().FormShown());
     w.Frames(1);
     EXPECT_TRUE(w.Logged("Consent has been gathered"));
