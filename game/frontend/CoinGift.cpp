@@ -1,5 +1,6 @@
 #include "frontend/CoinGift.h"
 
+#include "core/Counters.h"
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "engine/scene/registry.h"
@@ -7,7 +8,7 @@
 namespace modique {
 
 void CoinGift::Grant() {
-  store(*this).WriteInt(keys::TotalCoins, store(*this).ReadInt(keys::TotalCoins) + amount);
+  AddToCounter(store(*this), keys::TotalCoins, amount);
 }
 
 void CoinGift::Register() {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Config.h"
+#include "core/Counters.h"
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "engine/engine.h"
@@ -105,8 +106,7 @@ void AdService::WireNetwork() {
   l.rewardedShown = [this] {
     // A presented rewarded interstitial counts even when closed before its reward.
     if (pending().active && pending().action)
-      store(*this).WriteInt(keys::RewardedAdsCounter,
-                            store(*this).ReadInt(keys::RewardedAdsCounter) + 1);
+      AddToCounter(store(*this), keys::RewardedAdsCounter, 1);
   };
   l.rewardEarned = [this] { OnRewardEarned(); };
   l.rewardedClosed = [this] {
@@ -210,8 +210,7 @@ void AdService::OnRewardEarned() {
     return;
   }
   if (p.callback) Guarded("GiveReward", [&p] { p.callback->GiveReward(); });
-  store(*this).WriteInt(keys::RewardedAdsCounter,
-                        store(*this).ReadInt(keys::RewardedAdsCounter) + 1);
+  AddToCounter(store(*this), keys::RewardedAdsCounter, 1);
 }
 
 void AdService::ShowRewardedOffer(std::function<void()> closeAction) {
