@@ -305,45 +305,6 @@ nlohmann::json DumpObject(const SceneObject& o) {
   return j;
 }
 
-const char* kUsage[][2] = {
-    {"wait", "wait SECONDS"},
-    {"frames", "frames N"},
-    {"until-scene", "until-scene NAME [SECONDS]"},
-    {"expect-scene", "expect-scene NAME"},
-    {"load", "load NAME"},
-    {"restart", "restart"},
-    {"clock", "clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS"},
-    {"tap", "tap TARGET"},
-    {"drag", "drag TARGET X Y [SECONDS]"},
-    {"press", "press X Y"},
-    {"move", "move X Y"},
-    {"release", "release"},
-    {"key", "key NAME"},
-    {"call", "call Type.Method [ARG]"},
-    {"call-on", "call-on TARGET Type.Method [ARG]"},
-    {"focus", "focus lost|gained"},
-    {"set-int", "set-int KEY N"},
-    {"set-text", "set-text KEY \"TEXT\""},
-    {"expect-int", "expect-int KEY N"},
-    {"expect-text", "expect-text KEY \"TEXT\""},
-    {"expect-absent", "expect-absent KEY"},
-    {"get", "get KEY | get Type.field"},
-    {"expect-active", "expect-active TARGET yes|no"},
-    {"expect-label", "expect-label TARGET \"TEXT\""},
-    {"expect-picture", "expect-picture TARGET NAME"},
-    {"expect-field", "expect-field Type.field VALUE"},
-    {"expect-field-on", "expect-field-on TARGET Type.field VALUE"},
-    {"expect-log", "expect-log \"TEXT\""},
-    {"dump", "dump [TARGET]"},
-    {"screenshot", "screenshot FILE"},
-};
-
-std::string Usage(const std::string& cmd) {
-  for (auto& u : kUsage)
-    if (cmd == u[0]) return std::string("wrong words; usage: ") + u[1];
-  return "wrong words";
-}
-
 bool KnownKey(const std::string& k) {
   if (k == "Back" || k == "Space" || k == "Return") return true;
   return k.size() == 1 && ((k[0] >= 'A' && k[0] <= 'Z') || (k[0] >= '0' && k[0] <= '9'));
@@ -676,11 +637,11 @@ Outcome ScriptDriver::Tap(const std::string& target) {
   return Outcome::Ok();
 }
 
-Outcome ScriptDriver::Drag(const std::vector<std::string>& w) {
+Outcome ScriptDriver::Drag(const Words& w) {
   double x, y, seconds = 0.5;
-  if (w.size() < 4 || w.size() > 5 || !ParseDouble(w[2], &x) || !ParseDouble(w[3], &y) ||
+  if (!ParseDouble(w[2], &x) || !ParseDouble(w[3], &y) ||
       (w.size() == 5 && (!ParseDouble(w[4], &seconds) || seconds < 0)))
-    return Outcome::Err(Usage("drag"));
+    return Usage(w[0]);
   std::string why;
   SceneObject* o = Resolve(w[1], &why);
   if (!o) return Outcome::Err(why);
@@ -761,279 +722,345 @@ Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
   return Outcome::Ok();
 }
 
-Outcome ScriptDriver::Execute(const std::vector<std::string>& w) {
-  const std::string& cmd = w[0];
-  const size_t n = w.size();
+// ---- time and screens ----
+
+Outcome ScriptDriver::Wait(const Words& w) {
+  double v;
+  if (!ParseDouble(w[1], &v) || v < 0) return Usage(w[0]);
+  if (w[0] == "frames" && v != std::floor(v)) return Usage(w[0]);
   std::string why;
-  auto usage = [&] { return Outcome::Err(Usage(cmd)); };
+  if (!EnsureStarted(&why)) return Outcome::Err(why);
+  Advance(w[0] == "wait" ? static_cast<int>(std::lround(v * 60)) : static_cast<int>(v));
+  return Outcome::Ok();
+}
 
-  // ---- time and screens ----
-  if (cmd == "wait" || cmd == "frames") {
-    double v;
-    if (n != 2 || !ParseDouble(w[1], &v) || v < 0) return usage();
-    if (cmd == "frames" && v != std::floor(v)) return usage();
-    if (!EnsureStarted(&why)) return Outcome::Err(why);
-    Advance(cmd == "wait" ? static_cast<int>(std::lround(v * 60)) : static_cast<int>(v));
-    return Outcome::Ok();
-  }
-  if (cmd == "until-scene") {
-    double limit = 30;
-    if (n < 2 || n > 3 || (n == 3 && (!ParseDouble(w[2], &limit) || limit < 0))) return usage();
-    if (!EnsureStarted(&why)) return Outcome::Err(why);
-    const int frames = static_cast<int>(std::lround(limit * 60));
-    for (int i = 0;; ++i) {
-      Engine* e = host_.engine();
-      if (e && e->activeSceneName() == w[1]) {
-        // A screen switched in at the end of the last frame (or just loaded) has not had a frame
-        // of its own yet (no Start, no Update); the player first sees it after one.
-        if (i > 0 || unframed_) Step();
-        return Outcome::Ok();
-      }
-      if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));
-      if (i >= frames)
-        return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit),
-                                " s (the active scene is ", Quote(e->activeSceneName()), ")"));
-      Step();
-    }
-  }
-  if (cmd == "expect-scene") {
-    if (n != 2) return usage();
+Outcome ScriptDriver::UntilScene(const Words& w) {
+  double limit = 30;
+  if (w.size() == 3 && (!ParseDouble(w[2], &limit) || limit < 0)) return Usage(w[0]);
+  std::string why;
+  if (!EnsureStarted(&why)) return Outcome::Err(why);
+  const int frames = static_cast<int>(std::lround(limit * 60));
+  for (int i = 0;; ++i) {
     Engine* e = host_.engine();
-    std::string active = e ? e->activeSceneName() : std::string();
-    return Outcome::Check(active == w[1], Str("expected ", Quote(w[1]), ", found ", Quote(active)));
-  }
-  if (cmd == "load") {
-    if (n != 2) return usage();
-    launched_ = true;
-    if (!host_.engine() && !host_.LaunchEmpty(&why)) return Outcome::Err(why);
-    if (!host_.engine()->LoadSceneNow(w[1], &why))
-      return Outcome::Err(Str(w[1], " did not load: ", why));
-    unframed_ = true;
-    return Outcome::Ok();
-  }
-  if (cmd == "restart") {
-    if (n != 1) return usage();
-    launched_ = true;
-    if (!host_.Restart(&why)) return Outcome::Err("the game could not start again: " + why);
-    unframed_ = true;
-    return Outcome::Ok();
-  }
-  if (cmd == "clock") {
-    if (n != 3) return usage();
-    if (w[1] == "set") {
-      DateTime t;
-      if (!ParseIsoDateTime(w[2], &t))
-        return Outcome::Err("expected YYYY-MM-DDTHH:MM:SS, found " + w[2]);
-      host_.clock().SetLocal(t);
+    if (e && e->activeSceneName() == w[1]) {
+      // A screen switched in at the end of the last frame (or just loaded) has not had a frame
+      // of its own yet (no Start, no Update); the player first sees it after one.
+      if (i > 0 || unframed_) Step();
       return Outcome::Ok();
     }
-    double s;
-    if (w[1] == "advance" && ParseDouble(w[2], &s)) {
-      host_.clock().AdvanceMs(static_cast<int64_t>(std::llround(s * 1000)));
-      return Outcome::Ok();
-    }
-    return usage();
-  }
-
-  // ---- input ----
-  if (cmd == "tap") {
-    if (n != 2) return usage();
-    return Tap(w[1]);
-  }
-  if (cmd == "drag") return Drag(w);
-  if (cmd == "press" || cmd == "move") {
-    double x, y;
-    if (n != 3 || !ParseDouble(w[1], &x) || !ParseDouble(w[2], &y)) return usage();
-    Engine* e = Running(&why);
-    if (!e) return Outcome::Err(why);
-    Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-    if (cmd == "press") {
-      e->PointerDown(p);
-      pointerHeld_ = true;
-    } else {
-      e->PointerMove(p);
-    }
-    pointer_ = p;
+    if (!e) return Outcome::Err(Str("the game quit before ", w[1], " was reached"));
+    if (i >= frames)
+      return Outcome::Err(Str(w[1], " not reached within ", FormatFloat(limit),
+                              " s (the active scene is ", Quote(e->activeSceneName()), ")"));
     Step();
-    return Outcome::Ok();
   }
-  if (cmd == "release") {
-    if (n != 1) return usage();
-    Engine* e = Running(&why);
-    if (!e) return Outcome::Err(why);
-    e->PointerUp(pointer_);
-    pointerHeld_ = false;
-    Step();
-    return Outcome::Ok();
-  }
-  if (cmd == "key") {
-    if (n != 2) return usage();
-    if (!KnownKey(w[1]))
-      return Outcome::Err("unknown key " + w[1] + " (Back, Space, Return, A..Z, 0..9)");
-    Engine* e = Running(&why);
-    if (!e) return Outcome::Err(why);
-    e->KeyDown(w[1]);
-    Step();
-    return Outcome::Ok();
-  }
-  if (cmd == "call") {
-    if (n < 2 || n > 3) return usage();
-    return Call(nullptr, w[1], std::vector<std::string>(w.begin() + 2, w.end()));
-  }
-  if (cmd == "call-on") {
-    if (n < 3 || n > 4) return usage();
-    SceneObject* o = Resolve(w[1], &why);
-    if (!o) return Outcome::Err(why);
-    return Call(o, w[2], std::vector<std::string>(w.begin() + 3, w.end()));
-  }
-  if (cmd == "focus") {
-    if (n != 2 || (w[1] != "lost" && w[1] != "gained")) return usage();
-    Engine* e = Running(&why);
-    if (!e) return Outcome::Err(why);
-    e->FocusChanged(w[1] == "gained");
-    return Outcome::Ok();
-  }
+}
 
-  // ---- the settings store ----
-  if (cmd == "set-int") {
-    long long v;
-    if (n != 3 || !ParseInt(w[2], &v) || v < std::numeric_limits<int>::min() ||
-        v > std::numeric_limits<int>::max())
-      return usage();
-    host_.store().WriteInt(w[1], static_cast<int>(v));
-    return Outcome::Ok();
-  }
-  if (cmd == "set-text") {
-    if (n != 3) return usage();
-    host_.store().WriteText(w[1], w[2]);
-    return Outcome::Ok();
-  }
-  if (cmd == "expect-int") {
-    long long v;
-    if (n != 3 || !ParseInt(w[2], &v)) return usage();
-    StoredValue s = ReadKey(w[1]);
-    return Outcome::Check(s.kind == StoredValue::Int && s.number == v,
-                          Str("expected ", v, ", found ", s.Shown()));
-  }
-  if (cmd == "expect-text") {
-    if (n != 3) return usage();
-    StoredValue s = ReadKey(w[1]);
-    return Outcome::Check(s.kind == StoredValue::Text && s.text == w[2],
-                          Str("expected ", Quote(w[2]), ", found ", s.Shown()));
-  }
-  if (cmd == "expect-absent") {
-    if (n != 2) return usage();
-    StoredValue s = ReadKey(w[1]);
-    return Outcome::Check(s.kind == StoredValue::Absent, "expected no value, found " + s.Shown());
-  }
-  if (cmd == "get") {
-    if (n != 2) return usage();
-    FieldRef ref;
-    if (IsFieldForm(w[1], &ref)) {
-      FieldValue v;
-      if (!ReadField(ref, nullptr, &v, &why)) return Outcome::Err(why);
-      return Outcome::Val(interactive_ ? FormatValue(v) : w[1] + " = " + Shown(v));
-    }
-    StoredValue s = ReadKey(w[1]);
-    std::string v = s.kind == StoredValue::Int    ? std::to_string(s.number)
-                    : s.kind == StoredValue::Text ? (interactive_ ? s.text : Quote(s.text))
-                                                  : std::string();
-    if (interactive_) return Outcome::Val(v);
-    return Outcome::Val(w[1] + (s.kind == StoredValue::Absent ? " holds no value" : " = " + v));
-  }
+Outcome ScriptDriver::ExpectScene(const Words& w) {
+  Engine* e = host_.engine();
+  std::string active = e ? e->activeSceneName() : std::string();
+  return Outcome::Check(active == w[1], Str("expected ", Quote(w[1]), ", found ", Quote(active)));
+}
 
-  // ---- scene state ----
-  if (cmd == "expect-active") {
-    if (n != 3 || (w[2] != "yes" && w[2] != "no")) return usage();
-    SceneObject* o = Resolve(w[1], &why);
-    if (!o) return Outcome::Err(why);
-    bool shown = o->IsShown();
-    return Outcome::Check(
-        shown == (w[2] == "yes"),
-        Str("expected ", w[1], shown ? " hidden, found it shown" : " shown, found it hidden"));
+Outcome ScriptDriver::Load(const Words& w) {
+  std::string why;
+  launched_ = true;
+  if (!host_.engine() && !host_.LaunchEmpty(&why)) return Outcome::Err(why);
+  if (!host_.engine()->LoadSceneNow(w[1], &why))
+    return Outcome::Err(Str(w[1], " did not load: ", why));
+  unframed_ = true;
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Restart(const Words&) {
+  std::string why;
+  launched_ = true;
+  if (!host_.Restart(&why)) return Outcome::Err("the game could not start again: " + why);
+  unframed_ = true;
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Clock(const Words& w) {
+  if (w[1] == "set") {
+    DateTime t;
+    if (!ParseIsoDateTime(w[2], &t))
+      return Outcome::Err("expected YYYY-MM-DDTHH:MM:SS, found " + w[2]);
+    host_.clock().SetLocal(t);
+    return Outcome::Ok();
   }
-  if (cmd == "expect-label") {
-    if (n != 3) return usage();
-    SceneObject* o = Resolve(w[1], &why);
-    if (!o) return Outcome::Err(why);
-    size_t below = 0;
-    auto* t = OwnOrOnlyBelow<Text>(o, &below);
-    if (!t)
-      return Outcome::Err(below
-                              ? Str(w[1], " has no text of its own and ", below, " texts below it")
-                              : w[1] + " has no text");
-    return Outcome::Check(t->text == w[2],
-                          Str("expected ", Quote(w[2]), ", found ", Quote(t->text)));
+  double s;
+  if (w[1] == "advance" && ParseDouble(w[2], &s)) {
+    host_.clock().AdvanceMs(static_cast<int64_t>(std::llround(s * 1000)));
+    return Outcome::Ok();
   }
-  if (cmd == "expect-picture") {
-    if (n != 3) return usage();
-    SceneObject* o = Resolve(w[1], &why);
-    if (!o) return Outcome::Err(why);
-    size_t below = 0;
-    auto* img = OwnOrOnlyBelow<Image>(o, &below);
-    if (!img)
-      return Outcome::Err(
-          below ? Str(w[1], " has no image of its own and ", below, " images below it")
-                : w[1] + " has no image");
-    return Outcome::Check(img->picture.path == w[2],
-                          Str("expected ", Quote(w[2]), ", found ", Quote(img->picture.path)));
+  return Usage(w[0]);
+}
+
+// ---- input ----
+
+Outcome ScriptDriver::TapCommand(const Words& w) { return Tap(w[1]); }
+
+Outcome ScriptDriver::Pointer(const Words& w) {
+  double x, y;
+  if (!ParseDouble(w[1], &x) || !ParseDouble(w[2], &y)) return Usage(w[0]);
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+  if (w[0] == "press") {
+    e->PointerDown(p);
+    pointerHeld_ = true;
+  } else {
+    e->PointerMove(p);
   }
-  if (cmd == "expect-field" || cmd == "expect-field-on") {
-    const bool on = cmd == "expect-field-on";
-    if (n != (on ? 4u : 3u)) return usage();
-    SceneObject* o = nullptr;
-    if (on && !(o = Resolve(w[1], &why))) return Outcome::Err(why);
-    const std::string& field = w[on ? 2 : 1];
-    const std::string& want = w[on ? 3 : 2];
-    FieldRef ref;
-    if (!ParseFieldRef(field, &ref)) return Outcome::Err("expected Type.field, found " + field);
+  pointer_ = p;
+  Step();
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Release(const Words&) {
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  e->PointerUp(pointer_);
+  pointerHeld_ = false;
+  Step();
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::Key(const Words& w) {
+  if (!KnownKey(w[1]))
+    return Outcome::Err("unknown key " + w[1] + " (Back, Space, Return, A..Z, 0..9)");
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  e->KeyDown(w[1]);
+  Step();
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::CallCommand(const Words& w) {
+  return Call(nullptr, w[1], Words(w.begin() + 2, w.end()));
+}
+
+Outcome ScriptDriver::CallOn(const Words& w) {
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  return Call(o, w[2], Words(w.begin() + 3, w.end()));
+}
+
+Outcome ScriptDriver::Focus(const Words& w) {
+  if (w[1] != "lost" && w[1] != "gained") return Usage(w[0]);
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  e->FocusChanged(w[1] == "gained");
+  return Outcome::Ok();
+}
+
+// ---- the settings store ----
+
+Outcome ScriptDriver::SetInt(const Words& w) {
+  long long v;
+  if (!ParseInt(w[2], &v) || v < std::numeric_limits<int>::min() ||
+      v > std::numeric_limits<int>::max())
+    return Usage(w[0]);
+  host_.store().WriteInt(w[1], static_cast<int>(v));
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::SetText(const Words& w) {
+  host_.store().WriteText(w[1], w[2]);
+  return Outcome::Ok();
+}
+
+Outcome ScriptDriver::ExpectInt(const Words& w) {
+  long long v;
+  if (!ParseInt(w[2], &v)) return Usage(w[0]);
+  StoredValue s = ReadKey(w[1]);
+  return Outcome::Check(s.kind == StoredValue::Int && s.number == v,
+                        Str("expected ", v, ", found ", s.Shown()));
+}
+
+Outcome ScriptDriver::ExpectText(const Words& w) {
+  StoredValue s = ReadKey(w[1]);
+  return Outcome::Check(s.kind == StoredValue::Text && s.text == w[2],
+                        Str("expected ", Quote(w[2]), ", found ", s.Shown()));
+}
+
+Outcome ScriptDriver::ExpectAbsent(const Words& w) {
+  StoredValue s = ReadKey(w[1]);
+  return Outcome::Check(s.kind == StoredValue::Absent, "expected no value, found " + s.Shown());
+}
+
+Outcome ScriptDriver::Get(const Words& w) {
+  FieldRef ref;
+  if (IsFieldForm(w[1], &ref)) {
     FieldValue v;
-    const FieldInfo* fi = nullptr;
-    if (!ReadField(ref, o, &v, &why, &fi)) return Outcome::Err(why);
-    return Outcome::Check(Matches(v, want, fi), Str("expected ", want, ", found ", Shown(v)));
+    std::string why;
+    if (!ReadField(ref, nullptr, &v, &why)) return Outcome::Err(why);
+    return Outcome::Val(interactive_ ? FormatValue(v) : w[1] + " = " + Shown(v));
   }
-  if (cmd == "expect-log") {
-    if (n != 2) return usage();
-    std::lock_guard lock(logMu_);
-    for (const auto& l : log_)
-      if (l.find(w[1]) != std::string::npos) return Outcome::Pass();
-    return Outcome::Fail(Str("expected a log line containing ", Quote(w[1]), ", found none in ",
-                             log_.size(), " lines"));
-  }
-  if (cmd == "dump") {
-    if (n > 2) return usage();
-    nlohmann::json j;
-    if (n == 2) {
-      SceneObject* o = Resolve(w[1], &why);
-      if (!o) return Outcome::Err(why);
-      j = DumpObject(*o);
-    } else {
-      Engine* e = Running(&why);
-      if (!e) return Outcome::Err(why);
-      j["scene"] = e->activeSceneName();
-      nlohmann::json roots = nlohmann::json::array();
-      if (Scene* s = e->activeScene())
-        for (auto& r : s->roots()) roots.push_back(DumpObject(*r));
-      j["roots"] = roots;
-      nlohmann::json kept = nlohmann::json::array();
-      for (auto& r : e->persistentScene().roots()) kept.push_back(DumpObject(*r));
-      j["persistent"] = kept;
-    }
-    return Outcome::Val(interactive_ ? j.dump() : j.dump(1));
-  }
-  if (cmd == "screenshot") {
-    if (n != 2) return usage();
-    if (!host_.Screenshot(w[1], &why)) return Outcome::Err(why);
-    return Outcome::Ok();
-  }
+  StoredValue s = ReadKey(w[1]);
+  std::string v = s.kind == StoredValue::Int    ? std::to_string(s.number)
+                  : s.kind == StoredValue::Text ? (interactive_ ? s.text : Quote(s.text))
+                                                : std::string();
+  if (interactive_) return Outcome::Val(v);
+  return Outcome::Val(w[1] + (s.kind == StoredValue::Absent ? " holds no value" : " = " + v));
+}
 
-  // ---- the world around the game: commands the program and the game register ----
-  if (const WorldCommand* wc = FindWorldCommand(cmd)) {
-    std::string err = (*wc)(host_.engine(), std::vector<std::string>(w.begin() + 1, w.end()));
+// ---- scene state ----
+
+Outcome ScriptDriver::ExpectActive(const Words& w) {
+  if (w[2] != "yes" && w[2] != "no") return Usage(w[0]);
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  bool shown = o->IsShown();
+  return Outcome::Check(
+      shown == (w[2] == "yes"),
+      Str("expected ", w[1], shown ? " hidden, found it shown" : " shown, found it hidden"));
+}
+
+Outcome ScriptDriver::ExpectLabel(const Words& w) {
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  size_t below = 0;
+  auto* t = OwnOrOnlyBelow<Text>(o, &below);
+  if (!t)
+    return Outcome::Err(below ? Str(w[1], " has no text of its own and ", below, " texts below it")
+                              : w[1] + " has no text");
+  return Outcome::Check(t->text == w[2], Str("expected ", Quote(w[2]), ", found ", Quote(t->text)));
+}
+
+Outcome ScriptDriver::ExpectPicture(const Words& w) {
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  size_t below = 0;
+  auto* img = OwnOrOnlyBelow<Image>(o, &below);
+  if (!img)
+    return Outcome::Err(below
+                            ? Str(w[1], " has no image of its own and ", below, " images below it")
+                            : w[1] + " has no image");
+  return Outcome::Check(img->picture.path == w[2],
+                        Str("expected ", Quote(w[2]), ", found ", Quote(img->picture.path)));
+}
+
+Outcome ScriptDriver::ExpectField(const Words& w) {
+  const bool on = w[0] == "expect-field-on";
+  std::string why;
+  SceneObject* o = nullptr;
+  if (on && !(o = Resolve(w[1], &why))) return Outcome::Err(why);
+  const std::string& field = w[on ? 2 : 1];
+  const std::string& want = w[on ? 3 : 2];
+  FieldRef ref;
+  if (!ParseFieldRef(field, &ref)) return Outcome::Err("expected Type.field, found " + field);
+  FieldValue v;
+  const FieldInfo* fi = nullptr;
+  if (!ReadField(ref, o, &v, &why, &fi)) return Outcome::Err(why);
+  return Outcome::Check(Matches(v, want, fi), Str("expected ", want, ", found ", Shown(v)));
+}
+
+Outcome ScriptDriver::ExpectLog(const Words& w) {
+  std::lock_guard lock(logMu_);
+  for (const auto& l : log_)
+    if (l.find(w[1]) != std::string::npos) return Outcome::Pass();
+  return Outcome::Fail(Str("expected a log line containing ", Quote(w[1]), ", found none in ",
+                           log_.size(), " lines"));
+}
+
+Outcome ScriptDriver::Dump(const Words& w) {
+  std::string why;
+  nlohmann::json j;
+  if (w.size() == 2) {
+    SceneObject* o = Resolve(w[1], &why);
+    if (!o) return Outcome::Err(why);
+    j = DumpObject(*o);
+  } else {
+    Engine* e = Running(&why);
+    if (!e) return Outcome::Err(why);
+    j["scene"] = e->activeSceneName();
+    nlohmann::json roots = nlohmann::json::array();
+    if (Scene* s = e->activeScene())
+      for (auto& r : s->roots()) roots.push_back(DumpObject(*r));
+    j["roots"] = roots;
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& r : e->persistentScene().roots()) kept.push_back(DumpObject(*r));
+    j["persistent"] = kept;
+  }
+  return Outcome::Val(interactive_ ? j.dump() : j.dump(1));
+}
+
+Outcome ScriptDriver::Screenshot(const Words& w) {
+  std::string why;
+  if (!host_.Screenshot(w[1], &why)) return Outcome::Err(why);
+  return Outcome::Ok();
+}
+
+// One entry per command: its name, how many words it takes after the name, its usage line and
+// its handler. A wrong number of words answers with the usage line before the handler runs.
+const ScriptDriver::Command ScriptDriver::kCommands[] = {
+    {"wait", 1, 1, "wait SECONDS", &ScriptDriver::Wait},
+    {"frames", 1, 1, "frames N", &ScriptDriver::Wait},
+    {"until-scene", 1, 2, "until-scene NAME [SECONDS]", &ScriptDriver::UntilScene},
+    {"expect-scene", 1, 1, "expect-scene NAME", &ScriptDriver::ExpectScene},
+    {"load", 1, 1, "load NAME", &ScriptDriver::Load},
+    {"restart", 0, 0, "restart", &ScriptDriver::Restart},
+    {"clock", 2, 2, "clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS", &ScriptDriver::Clock},
+    {"tap", 1, 1, "tap TARGET", &ScriptDriver::TapCommand},
+    {"drag", 3, 4, "drag TARGET X Y [SECONDS]", &ScriptDriver::Drag},
+    {"press", 2, 2, "press X Y", &ScriptDriver::Pointer},
+    {"move", 2, 2, "move X Y", &ScriptDriver::Pointer},
+    {"release", 0, 0, "release", &ScriptDriver::Release},
+    {"key", 1, 1, "key NAME", &ScriptDriver::Key},
+    {"call", 1, 2, "call Type.Method [ARG]", &ScriptDriver::CallCommand},
+    {"call-on", 2, 3, "call-on TARGET Type.Method [ARG]", &ScriptDriver::CallOn},
+    {"focus", 1, 1, "focus lost|gained", &ScriptDriver::Focus},
+    {"set-int", 2, 2, "set-int KEY N", &ScriptDriver::SetInt},
+    {"set-text", 2, 2, "set-text KEY \"TEXT\"", &ScriptDriver::SetText},
+    {"expect-int", 2, 2, "expect-int KEY N", &ScriptDriver::ExpectInt},
+    {"expect-text", 2, 2, "expect-text KEY \"TEXT\"", &ScriptDriver::ExpectText},
+    {"expect-absent", 1, 1, "expect-absent KEY", &ScriptDriver::ExpectAbsent},
+    {"get", 1, 1, "get KEY | get Type.field", &ScriptDriver::Get},
+    {"expect-active", 2, 2, "expect-active TARGET yes|no", &ScriptDriver::ExpectActive},
+    {"expect-label", 2, 2, "expect-label TARGET \"TEXT\"", &ScriptDriver::ExpectLabel},
+    {"expect-picture", 2, 2, "expect-picture TARGET NAME", &ScriptDriver::ExpectPicture},
+    {"expect-field", 2, 2, "expect-field Type.field VALUE", &ScriptDriver::ExpectField},
+    {"expect-field-on", 3, 3, "expect-field-on TARGET Type.field VALUE",
+     &ScriptDriver::ExpectField},
+    {"expect-log", 1, 1, "expect-log \"TEXT\"", &ScriptDriver::ExpectLog},
+    {"dump", 0, 1, "dump [TARGET]", &ScriptDriver::Dump},
+    {"screenshot", 1, 1, "screenshot FILE", &ScriptDriver::Screenshot},
+};
+
+const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) {
+  for (const Command& c : kCommands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+Outcome ScriptDriver::Usage(const std::string& name) {
+  const Command* c = FindCommand(name);
+  return Outcome::Err(c ? std::string("wrong words; usage: ") + c->usage : "wrong words");
+}
+
+Outcome ScriptDriver::Execute(const Words& w) {
+  const std::string& name = w[0];
+  if (const Command* c = FindCommand(name)) {
+    const size_t args = w.size() - 1;
+    if (args < c->minArgs || args > c->maxArgs) return Usage(name);
+    return (this->*c->handler)(w);
+  }
+  // The world around the game: commands the program and the game register.
+  if (const WorldCommand* wc = FindWorldCommand(name)) {
+    std::string err = (*wc)(host_.engine(), Words(w.begin() + 1, w.end()));
     if (!err.empty()) return Outcome::Err(err);
     return Outcome::Ok();
   }
-  return Outcome::Err("unknown command " + cmd);
+  return Outcome::Err("unknown command " + name);
 }
 
 }  // namespace eng

@@ -72,9 +72,49 @@ class ScriptDriver {
     std::string text;
     std::string Shown() const;
   };
-  Outcome Execute(const std::vector<std::string>& w);
+  using Words = std::vector<std::string>;  // a command line: the command's name, then its words
+  // One script command: `minArgs`..`maxArgs` words after the name, else the usage line.
+  struct Command {
+    const char* name;
+    size_t minArgs, maxArgs;
+    const char* usage;
+    Outcome (ScriptDriver::*handler)(const Words& w);
+  };
+  static const Command kCommands[];
+  static const Command* FindCommand(const std::string& name);
+  static Outcome Usage(const std::string& name);  // "wrong words; usage: ..."
+  Outcome Execute(const Words& w);
+
+  // Command handlers (`w[0]` is the command's name).
+  Outcome Wait(const Words& w);  // wait, frames
+  Outcome UntilScene(const Words& w);
+  Outcome ExpectScene(const Words& w);
+  Outcome Load(const Words& w);
+  Outcome Restart(const Words& w);
+  Outcome Clock(const Words& w);
+  Outcome TapCommand(const Words& w);
+  Outcome Drag(const Words& w);
+  Outcome Pointer(const Words& w);  // press, move
+  Outcome Release(const Words& w);
+  Outcome Key(const Words& w);
+  Outcome CallCommand(const Words& w);
+  Outcome CallOn(const Words& w);
+  Outcome Focus(const Words& w);
+  Outcome SetInt(const Words& w);
+  Outcome SetText(const Words& w);
+  Outcome ExpectInt(const Words& w);
+  Outcome ExpectText(const Words& w);
+  Outcome ExpectAbsent(const Words& w);
+  Outcome Get(const Words& w);
+  Outcome ExpectActive(const Words& w);
+  Outcome ExpectLabel(const Words& w);
+  Outcome ExpectPicture(const Words& w);
+  Outcome ExpectField(const Words& w);  // expect-field, expect-field-on
+  Outcome ExpectLog(const Words& w);
+  Outcome Dump(const Words& w);
+  Outcome Screenshot(const Words& w);
+
   Outcome Tap(const std::string& target);
-  Outcome Drag(const std::vector<std::string>& w);
   Outcome Call(SceneObject* on, const std::string& method, const std::vector<std::string>& args);
   bool EnsureStarted(std::string* error);
   void Step();  // one frame of the host
