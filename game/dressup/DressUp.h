@@ -1,25 +1,42 @@
 #pragma once
-// The controller of the four dress-up screens. One class, split by concern:
-//   DressUpWardrobe.cpp  select / remove operations, glows, back layers, outfit flags
-//   DressUpFlow.cpp      opening, briefing, category bar, halves, backgrounds, confirm, leave
-//   DressUpEffects.cpp   sounds, particles, the in-game advertisement trigger, per-frame refresh
-//   DressUpHooks.cpp     entry points of painting, match, judging, capture and tutorial
-//   DressUpLinks.cpp     the doors to run state, skin tones and services
+// The controller of the four dress-up screens. One component; its state grouped by concern,
+// each concern's behaviour in its own files:
+//   DressUpFigure     figure layers and the show/picture/clip helpers
+//   DressUpBacks      back layers and the garment clips' events
+//   DressUpGlows      selection glows
+//   DressUpOutfit     item pictures and outfit flags
+//   DressUpWardrobe   the category table and its one select and one remove
+//   DressUpScreen     screen objects and flow state
+//   DressUpFlow       opening, briefing panels, leaving
+//   DressUpCategories category bar, halves, backgrounds
+//   DressUpConfirm    confirm, final look, done, capture
+//   DressUpEffects    sounds, particles, advertisement pacing, per-frame refresh
+//   DressUpHooks      entry points of painting, match, judging and tutorial
+//   DressUpLinks      the doors to run state, skin tones and services
+// Screen files and scripts name every field flat (`DressUp.Dress`); register_dressup.cpp maps
+// each flat name to its group.
 
 #include <string>
 #include <vector>
 
+#include "dressup/DressUpBacks.h"
+#include "dressup/DressUpEffects.h"
+#include "dressup/DressUpFigure.h"
+#include "dressup/DressUpGlows.h"
+#include "dressup/DressUpHooks.h"
+#include "dressup/DressUpOutfit.h"
+#include "dressup/DressUpScreen.h"
 #include "engine/scene/components.h"
 #include "engine/scene/instance.h"
 #include "engine/scene/scene.h"
 
 namespace modique {
 
+struct WardrobeCategory;
+
 class DressUp : public eng::Component {
  public:
-  using Obj = eng::SceneObject*;
   using Objs = std::vector<eng::SceneObject*>;
-  using Pics = std::vector<eng::Picture>;
   using Sounds = std::vector<eng::Sound>;
 
   // Class-wide, reached by satellites (relays, panels, tools).
@@ -27,88 +44,17 @@ class DressUp : public eng::Component {
   static bool triedToShowRewardedAd;
   static bool isLips;
 
-  // ---- figure layers ----
-  Obj Dress = nullptr, Skirt = nullptr, Top = nullptr, Mexi = nullptr, ShortFroks = nullptr;
-  Obj Gloves = nullptr, Shrugs = nullptr, HairNew = nullptr, OldHair = nullptr;
-  Obj Necklace = nullptr, Braclet = nullptr, Earings = nullptr, Crown = nullptr;
-  Obj Shoes = nullptr, Bag = nullptr, Bouquet = nullptr;
-  Obj Blush = nullptr, eyeShade = nullptr, Lips = nullptr, EyeLensePaint = nullptr;
-  Obj Char = nullptr, RightHand = nullptr, LeftHand = nullptr;
-  Obj HandRightFront = nullptr, HandLeftFront = nullptr;
-  Obj DefaultDress = nullptr, DefaultBlouse = nullptr;
-
-  // ---- back layers (number = item number of the garment) ----
-  Obj DressBack3 = nullptr, DressBack8 = nullptr, DressBack10 = nullptr, DressBack12 = nullptr,
-      DressBack13 = nullptr;
-  Obj Mexiback4 = nullptr, Mexiback6 = nullptr, Mexiback7 = nullptr, Mexiback8 = nullptr,
-      Mexiback9 = nullptr, Mexiback11 = nullptr, Mexiback12 = nullptr;
-
-  // ---- item pictures, indexed by item number - 1 ----
-  Pics DressesAssign, SkirtsAssign, TopAssign, MexiAssign, ShortFrokAssign, GlovesAssign,
-      ShrugAssign, HairsAssign, NeclaceAssign, BracletAssign, EaringAssign, SkinToneAssign,
-      BlushAssign, EyeshadeAssign, LipsAssign, CrownAssign, ShoesAssign, BagsAssign, BouquetsAssign,
-      eyelansImages;
-  eng::Picture DefaultEye, DefaultLips, LensDefultImage;
-
-  // ---- selection glows, parallel to the item buttons ----
-  Objs DressGlow, SkirtGlow, TopGlow, MexiGlow, ShortFrokGlow, GloveGlow, ShrugGlow, HairsGlow,
-      NecklaceGlow, BracletGlow, EaringsGlow, SkinToneGlow, BlushGlow, EyeShadeGlow, LipsGlow,
-      CrownGlow, ShoesGlow, BagsGlow, Bouquetglow, EyeLansGlow, EyeBrowGlow, EyeLashesGlow;
-
-  // ---- outfit flags ----
-  bool DressTrue = false, Toptrue = false, MexiTrue = false, ShortFrokTrue = false;
-  bool glovesCheck = false, Wigcheck = false, NeclaceCheck = false, BracletCheck = false;
-  bool EaringCheck = false, SkinCheck = false, BlushCheck = false, EyeShadecheck = false;
-  bool LipsCheck = false, CrownCheck = false, ShoesCheck = false, BagCheck = false;
-  bool eyesColorCheck = false;
-  int DressNum = 0, MexiNum = 0;
-
-  // ---- screen objects of the flow ----
-  Obj MainGrid = nullptr, Scroller = nullptr, SemiFinalGrid = nullptr, CoinsPanel = nullptr;
-  Obj Homebtn = nullptr, Okbtn = nullptr, NextBtnInPainting = nullptr;
-  Objs MainGridGlows, AllSubScrollers;
-  eng::Picture UnSelectedMainGridBtns, SelectedMainGridBtns;
-  Obj DressItem = nullptr, MakeUpItems = nullptr, AccessoriesItem = nullptr;
-  Obj character = nullptr, MainCharacter = nullptr;
-  Obj LongDressBtn = nullptr, ShortDressBtn = nullptr, longMexiBtn = nullptr,
-      ShortFrokBtn = nullptr;
-  Obj LongDressGrid = nullptr, ShortDressGrid = nullptr, longMexiGrid = nullptr,
-      ShortFrokGrid = nullptr;
-  Obj DescriptionPanel = nullptr, SimpleDescription = nullptr, NewCompititionPanle = nullptr,
-      GoToMainMenuPopup = nullptr;
-  Obj Bg = nullptr, SubmittingPanel = nullptr;
-  Sounds SoundsArray, TaskArray, Appreciation;
-  Objs TaskParticles;
-  Obj SelectionMusic = nullptr, GameMusic = nullptr;  // objects with an AudioSource
-  eng::Sound ConfettiSound, CelebrationSound, CloseSound;
-  Obj confettiParticle = nullptr;
-  Obj MyId = nullptr;  // text
-  std::vector<std::string> MyId_Array;
-  Obj CoinsAre = nullptr;                            // text
-  Obj TimerObj = nullptr, SceneOtherIcon = nullptr;  // hidden while capturing a competition look
-
-  bool DressGridCheck = true, Makeupcheck = false;
-  int SwitchCount = 0;
-  int BGcounter = 0;
-  bool FortySecondBool = false;
-  int StaticAdCounter = 0;
-  int gameplaycount = 0;
-  bool DesrcriptionTrue = false, TimeStart = false;
-  std::string NextLevel;
-
-  // ---- competition state reset by the opening ----
-  bool GamePlay = true, Undressed = true, SubmitTrue = false, TimesUpPanelShow = false,
-       AlreadyGetTime = false, winingtrue = false, Winner = false;
-  int iconchangcounter = 0;
-
-  // ---- painting objects the flow hides ----
-  Obj BlushTool = nullptr, LipstickTool = nullptr, EyeBrowTool = nullptr, EyelashesTool = nullptr;
-  Obj FillBar = nullptr;
-  bool isParticleplay = false;
-  std::string lastBtnCliked;
-
-  // ---- tutorial hand (its targets live on the hand) ----
-  Obj TutorialHand = nullptr;
+  DressUpFigure figure;
+  DressUpBacks backs;
+  DressUpPictures pictures;
+  DressUpGlows glows;
+  DressUpOutfit outfit;
+  DressUpScreen screen;
+  DressUpFlowState flow;
+  DressUpEffects effects;
+  DressUpAdPacing ads;
+  DressUpCompetition competition;
+  DressUpTools tools;
 
   // ---- life ----
   void Awake() override;
@@ -157,15 +103,15 @@ class DressUp : public eng::Component {
   void DeleteShoes();
   void DeleteBags();
   void DeleteBpuquet();
+  bool CheckTopOfTheBody() const { return outfit.TopGarmentWorn(); }
+  void FalseOtherDress() { ClearGlows(glows.DressGlow); }
+
+  // ---- back layers (DressUpBacks.cpp) ----
   void RemoveAllBacks();
   void DresPartActive();
   void Dress13ActiveSync();
   void MexiPartActive();
   void Mexi6ActiveSync();
-  bool CheckTopOfTheBody() const { return DressTrue || Toptrue || MexiTrue || ShortFrokTrue; }
-  // Hides every glow of a category and shows each glow's first child.
-  static void FalseOtherGlows(const Objs& glows);
-  void FalseOtherDress() { FalseOtherGlows(DressGlow); }
 
   // ---- flow ----
   void DescriptionOpen();
@@ -226,9 +172,11 @@ class DressUp : public eng::Component {
   bool IsEventFlow() const;
 
  private:
-  // Wardrobe helpers.
-  bool ItemPicture(const Pics& pics, int num, const char* what, eng::Picture* out) const;
-  void SelectGlow(const Objs& glows, int num) const;
+  // Wardrobe (DressUpWardrobe.cpp).
+  void Select(const WardrobeCategory& c, int num);
+  void Remove(const WardrobeCategory& c);
+  bool ItemPicture(const std::vector<eng::Picture>& pics, int num, const char* what,
+                   eng::Picture* out) const;
   void StartSelect(const Objs& glows);
   void FinishSelect();
   void FinishRemove(const Objs& glows);
@@ -237,12 +185,11 @@ class DressUp : public eng::Component {
   // Flow helpers.
   void GoToMakeUp(bool withClip);
   void GoToDressing(bool withClip);
-  void OpenDefaultCategory();
   void HighlightCategory(int num);
   void OpenBriefing(eng::SceneObject* panel, bool briefing);
   void CloseBriefing(eng::SceneObject* panel, bool briefing);
   void AfterBriefingClosed();
-  void LeaveTo(const std::string& scene, bool clickSound);
+  void LeaveTo(const std::string& dest, bool clickSound);
   std::string HubScreen() const;
   void TailorForEvent();
   void PlayFrom(const Sounds& list, int count);
@@ -251,14 +198,8 @@ class DressUp : public eng::Component {
   eng::Routine TutorialStep3Later();
   eng::Routine JudgeLater();
   eng::Routine CloseBriefingLater();
-  bool closingBriefing_ = false, closingTips_ = false;
 };
 
-// Shared by the select and remove operations and the tests.
-void SetShown(eng::SceneObject* o, bool on);
-bool IsOn(const eng::SceneObject* o);
-void SetPictureOf(eng::SceneObject* o, const eng::Picture& p);
-void PlayClipOn(eng::SceneObject* o, const std::string& clip);
 // "{0:00}": at least two digits.
 std::string TwoDigits(int v);
 

@@ -17,45 +17,46 @@ void DressUp::PlayFrom(const Sounds& list, int count) {
   if (!s.empty()) engine().audio().Play(s, 1, false);
 }
 
-void DressUp::SoundsPlay() { PlayFrom(SoundsArray, 4); }
-void DressUp::TaskPlay() { PlayFrom(TaskArray, 5); }
-void DressUp::AppreciationPlay() { PlayFrom(Appreciation, 10); }
+void DressUp::SoundsPlay() { PlayFrom(effects.SoundsArray, 4); }
+void DressUp::TaskPlay() { PlayFrom(effects.TaskArray, 5); }
+void DressUp::AppreciationPlay() { PlayFrom(effects.Appreciation, 10); }
 
 void DressUp::ParticlesPlay() {
-  const int n = std::min(3, static_cast<int>(TaskParticles.size()));
+  const int n = std::min(3, static_cast<int>(effects.TaskParticles.size()));
   if (n <= 0) return;
-  eng::SceneObject* o = TaskParticles[static_cast<size_t>(engine().random().Range(0, n - 1))];
+  eng::SceneObject* o =
+      effects.TaskParticles[static_cast<size_t>(engine().random().Range(0, n - 1))];
   if (o)
     if (auto* p = o->GetComponent<eng::Particles>()) p->Play();
 }
 
 void DressUp::SoundParticlePlayAfterEffect() {
-  if (SelectionMusic)
-    if (auto* a = SelectionMusic->GetComponent<eng::AudioSource>()) a->Play();
-  if (GameMusic)
-    if (auto* a = GameMusic->GetComponent<eng::AudioSource>()) a->Stop();
-  if (confettiParticle)
-    if (auto* p = confettiParticle->GetComponent<eng::Particles>()) p->Play();
-  for (const auto* s : {&ConfettiSound, &CelebrationSound})
+  if (effects.SelectionMusic)
+    if (auto* a = effects.SelectionMusic->GetComponent<eng::AudioSource>()) a->Play();
+  if (effects.GameMusic)
+    if (auto* a = effects.GameMusic->GetComponent<eng::AudioSource>()) a->Stop();
+  if (effects.confettiParticle)
+    if (auto* p = effects.confettiParticle->GetComponent<eng::Particles>()) p->Play();
+  for (const auto* s : {&effects.ConfettiSound, &effects.CelebrationSound})
     if (!s->empty()) engine().audio().Play(*s, 1, false);
 }
 
 eng::Routine DressUp::AdWait() {
   co_await eng::Wait(20);
-  FortySecondBool = true;
+  ads.FortySecondBool = true;
 }
 
 // Every third call after the 20-second wait shows an interstitial, then the wait starts over.
 void DressUp::CallAdAfterFive() {
-  if (!FortySecondBool) return;
-  if (StaticAdCounter == 2) {
+  if (!ads.FortySecondBool) return;
+  if (ads.StaticAdCounter == 2) {
     links::ShowInterstitialIngame(engine());
-    StaticAdCounter = 0;
-    FortySecondBool = false;
+    ads.StaticAdCounter = 0;
+    ads.FortySecondBool = false;
     StartCoroutine(AdWait());
     return;
   }
-  ++StaticAdCounter;
+  ++ads.StaticAdCounter;
 }
 
 std::string TwoDigits(int v) {
@@ -65,8 +66,8 @@ std::string TwoDigits(int v) {
 }
 
 void DressUp::Update() {
-  if (CoinsAre)
-    if (auto* t = CoinsAre->GetComponent<eng::Text>())
+  if (screen.CoinsAre)
+    if (auto* t = screen.CoinsAre->GetComponent<eng::Text>())
       t->text = TwoDigits(engine().store().ReadInt("TotalCoins"));
 }
 

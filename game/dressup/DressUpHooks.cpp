@@ -12,46 +12,46 @@ namespace modique {
 // Tools stay on competition screens until the screen changes.
 void DressUp::HideTools() {
   if (!links::FreeMode()) return;
-  for (auto* t : {LipstickTool, BlushTool, EyelashesTool, EyeBrowTool})
+  for (auto* t : {tools.LipstickTool, tools.BlushTool, tools.EyelashesTool, tools.EyeBrowTool})
     if (IsOn(t)) SetShown(t, false);
-  if (IsOn(FillBar)) SetShown(FillBar, false);
+  if (IsOn(tools.FillBar)) SetShown(tools.FillBar, false);
 }
 
 void DressUp::BlushOnPaint(int num) {
-  FalseOtherGlows(BlushGlow);
-  SelectGlow(BlushGlow, num);
-  isParticleplay = false;
+  ClearGlows(glows.BlushGlow);
+  SelectGlow(glows.BlushGlow, num);
+  tools.isParticleplay = false;
   isLips = false;
-  BlushCheck = true;
+  outfit.BlushCheck = true;
 }
 
 void DressUp::LipsPaintFunt(int num) {
-  FalseOtherGlows(LipsGlow);
-  SelectGlow(LipsGlow, num);
-  isParticleplay = false;
+  ClearGlows(glows.LipsGlow);
+  SelectGlow(glows.LipsGlow, num);
+  tools.isParticleplay = false;
   isLips = true;
-  LipsCheck = true;
+  outfit.LipsCheck = true;
 }
 
 void DressUp::EyebowFun(int toolno) {
-  FalseOtherGlows(EyeBrowGlow);
-  SelectGlow(EyeBrowGlow, toolno);
-  isParticleplay = false;
+  ClearGlows(glows.EyeBrowGlow);
+  SelectGlow(glows.EyeBrowGlow, toolno);
+  tools.isParticleplay = false;
   isLips = false;
   TaskPlay();
 }
 
 void DressUp::Eyelashesfun(int toolno) {
-  FalseOtherGlows(EyeLashesGlow);
-  SelectGlow(EyeLashesGlow, toolno);
-  isParticleplay = false;
+  ClearGlows(glows.EyeLashesGlow);
+  SelectGlow(glows.EyeLashesGlow, toolno);
+  tools.isParticleplay = false;
   isLips = false;
 }
 
 // Judging: until the judges sit, the done button leaves the finished look on show.
 void DressUp::ScoringBoardOn() {
-  PlayClipOn(character, "CharacterZoomOut");
-  SetShown(SemiFinalGrid, true);
+  PlayClipOn(screen.character, "CharacterZoomOut");
+  SetShown(screen.SemiFinalGrid, true);
   eng::LogLine("DressUp: look handed in on ", scene()->name());
 }
 

@@ -1,6 +1,7 @@
-// Wardrobe rules: which layer shows which item, what excludes what, fallbacks, backs, flags.
-#include "dressup/DressUp.h"
+// Wardrobe rules: one description per category, read by one select and one remove.
+#include <vector>
 
+#include "dressup/DressUp.h"
 #include "dressup/DressUpLinks.h"
 #include "dressup/EmojieHandler.h"
 #include "engine/engine.h"
@@ -8,31 +9,217 @@
 
 namespace modique {
 
-void SetShown(eng::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
+using Layer = eng::SceneObject* DressUpFigure::*;
+
+// How a select puts the item on the figure.
+enum class Wear {
+  Layer,        // show the layer with the item's picture
+  PictureOnly,  // the layer stays as it is; only its picture changes
+  SkinTone,     // body and the four hands
+};
+
+// When a remove brings the lower fallback garment back.
+enum class LowerFallback { Never, UnlessSkirt, UnlessAnyGarment };
+
+enum class Backs { None, Dress, Maxi, All };
+
+struct WardrobeCategory {
+  const char* picturesName;  // for the log line of a bad item number
+  std::vector<eng::Picture> DressUpPictures::*pictures;
+  std::vector<eng::SceneObject*> DressUpGlows::*glows;
+  Layer layer = nullptr;
+  Wear wear = Wear::Layer;
+  bool DressUpOutfit::*flag = nullptr;   // null: counts for nothing in judging
+  int DressUpOutfit::*number = nullptr;  // garment number the back layers read
+  // Select.
+  std::vector<Layer> hides;
+  Backs hidesBacks = Backs::None;
+  const char* clip = nullptr;
+  bool lensSprite = false;  // a 2D sprite in free mode, an interface image otherwise
+  // Remove.
+  Layer restores = nullptr;
+  eng::Picture DressUpPictures::*fallback = nullptr;  // PictureOnly: the picture put back
+  Backs removesBacks = Backs::None;
+  LowerFallback lower = LowerFallback::Never;
+  bool hidesTools = false;
+};
+
+namespace {
+
+using F = DressUpFigure;
+using P = DressUpPictures;
+using G = DressUpGlows;
+using O = DressUpOutfit;
+
+const WardrobeCategory kDress{
+    .picturesName = "DressesAssign",
+    .pictures = &P::DressesAssign,
+    .glows = &G::DressGlow,
+    .layer = &F::Dress,
+    .flag = &O::DressTrue,
+    .number = &O::DressNum,
+    .hides = {&F::DefaultDress, &F::DefaultBlouse, &F::Top, &F::ShortFroks, &F::Mexi, &F::Skirt},
+    .hidesBacks = Backs::All,
+    .clip = "DressAnim",
+    .restores = &F::DefaultBlouse,
+    .removesBacks = Backs::Dress,
+    .lower = LowerFallback::UnlessSkirt,
+};
+
+// A skirt combines with a top, maxi or frock; only a dress hides it.
+const WardrobeCategory kSkirt{
+    .picturesName = "SkirtsAssign",
+    .pictures = &P::SkirtsAssign,
+    .glows = &G::SkirtGlow,
+    .layer = &F::Skirt,
+    .hides = {&F::DefaultDress},
+    .lower = LowerFallback::UnlessAnyGarment,
+};
+
+const WardrobeCategory kTop{
+    .picturesName = "TopAssign",
+    .pictures = &P::TopAssign,
+    .glows = &G::TopGlow,
+    .layer = &F::Top,
+    .flag = &O::Toptrue,
+    .hides = {&F::DefaultBlouse, &F::DefaultDress, &F::Dress, &F::ShortFroks, &F::Mexi},
+    .hidesBacks = Backs::All,
+    .clip = "ShortFrokAnim",
+    .restores = &F::DefaultBlouse,
+    .lower = LowerFallback::UnlessSkirt,
+};
+
+const WardrobeCategory kMaxi{
+    .picturesName = "MexiAssign",
+    .pictures = &P::MexiAssign,
+    .glows = &G::MexiGlow,
+    .layer = &F::Mexi,
+    .flag = &O::MexiTrue,
+    .number = &O::MexiNum,
+    .hides = {&F::DefaultBlouse, &F::DefaultDress, &F::Dress, &F::Top, &F::ShortFroks},
+    .hidesBacks = Backs::All,
+    .clip = "LongMexiAnim",
+    .restores = &F::DefaultBlouse,
+    .removesBacks = Backs::Maxi,
+    .lower = LowerFallback::UnlessSkirt,
+};
+
+const WardrobeCategory kShortFrock{
+    .picturesName = "ShortFrokAssign",
+    .pictures = &P::ShortFrokAssign,
+    .glows = &G::ShortFrokGlow,
+    .layer = &F::ShortFroks,
+    .flag = &O::ShortFrokTrue,
+    .hides = {&F::DefaultBlouse, &F::DefaultDress, &F::Dress, &F::Top, &F::Mexi},
+    .hidesBacks = Backs::All,
+    .clip = "ShortTopAnim",
+    .restores = &F::DefaultBlouse,
+    .lower = LowerFallback::UnlessSkirt,
+};
+
+const WardrobeCategory kHair{
+    .picturesName = "HairsAssign",
+    .pictures = &P::HairsAssign,
+    .glows = &G::HairsGlow,
+    .layer = &F::HairNew,
+    .flag = &O::Wigcheck,
+    .hides = {&F::OldHair},
+    .restores = &F::OldHair,
+};
+
+const WardrobeCategory kSkinTone{
+    .picturesName = "SkinToneAssign",
+    .pictures = &P::SkinToneAssign,
+    .glows = &G::SkinToneGlow,
+    .wear = Wear::SkinTone,
+    .flag = &O::SkinCheck,
+};
+
+const WardrobeCategory kBlush{
+    .picturesName = "BlushAssign",
+    .pictures = &P::BlushAssign,
+    .glows = &G::BlushGlow,
+    .layer = &F::Blush,
+    .flag = &O::BlushCheck,
+    .hidesTools = true,
+};
+
+const WardrobeCategory kEyeShade{
+    .picturesName = "EyeshadeAssign",
+    .pictures = &P::EyeshadeAssign,
+    .glows = &G::EyeShadeGlow,
+    .layer = &F::eyeShade,
+    .wear = Wear::PictureOnly,
+    .flag = &O::EyeShadecheck,
+    .fallback = &P::DefaultEye,
+};
+
+// After the painted lipstick has hidden `Lips`, a ready-made one changes a hidden layer.
+const WardrobeCategory kLipstick{
+    .picturesName = "LipsAssign",
+    .pictures = &P::LipsAssign,
+    .glows = &G::LipsGlow,
+    .layer = &F::Lips,
+    .wear = Wear::PictureOnly,
+    .flag = &O::LipsCheck,
+    .fallback = &P::DefaultLips,
+};
+
+const WardrobeCategory kLens{
+    .picturesName = "eyelansImages",
+    .pictures = &P::eyelansImages,
+    .glows = &G::EyeLansGlow,
+    .layer = &F::EyeLensePaint,
+    .flag = &O::eyesColorCheck,
+    .lensSprite = true,
+    .fallback = &P::LensDefultImage,
+    .hidesTools = true,
+};
+
+// The accessories: only the common steps.
+WardrobeCategory Accessory(const char* picturesName, std::vector<eng::Picture> P::*pictures,
+                           std::vector<eng::SceneObject*> G::*glows, Layer layer, bool O::*flag) {
+  return {.picturesName = picturesName,
+          .pictures = pictures,
+          .glows = glows,
+          .layer = layer,
+          .flag = flag};
 }
 
-bool IsOn(const eng::SceneObject* o) { return o && o->activeSelf(); }
+const WardrobeCategory kGloves =
+    Accessory("GlovesAssign", &P::GlovesAssign, &G::GloveGlow, &F::Gloves, &O::glovesCheck);
+const WardrobeCategory kShrug =
+    Accessory("ShrugAssign", &P::ShrugAssign, &G::ShrugGlow, &F::Shrugs, nullptr);
+const WardrobeCategory kNecklace =
+    Accessory("NeclaceAssign", &P::NeclaceAssign, &G::NecklaceGlow, &F::Necklace, &O::NeclaceCheck);
+const WardrobeCategory kBracelet =
+    Accessory("BracletAssign", &P::BracletAssign, &G::BracletGlow, &F::Braclet, &O::BracletCheck);
+const WardrobeCategory kEarrings =
+    Accessory("EaringAssign", &P::EaringAssign, &G::EaringsGlow, &F::Earings, &O::EaringCheck);
+const WardrobeCategory kCrown =
+    Accessory("CrownAssign", &P::CrownAssign, &G::CrownGlow, &F::Crown, &O::CrownCheck);
+const WardrobeCategory kShoes =
+    Accessory("ShoesAssign", &P::ShoesAssign, &G::ShoesGlow, &F::Shoes, &O::ShoesCheck);
+const WardrobeCategory kBag =
+    Accessory("BagsAssign", &P::BagsAssign, &G::BagsGlow, &F::Bag, &O::BagCheck);
+const WardrobeCategory kBouquet =
+    Accessory("BouquetsAssign", &P::BouquetsAssign, &G::Bouquetglow, &F::Bouquet, nullptr);
 
-void SetPictureOf(eng::SceneObject* o, const eng::Picture& p) {
+void HideBacks(const DressUpBacks& backs, Backs which) {
+  if (which == Backs::Dress || which == Backs::All) backs.HideDressBacks();
+  if (which == Backs::Maxi || which == Backs::All) backs.HideMaxiBacks();
+}
+
+void SetSprite(eng::SceneObject* o, bool sprite) {
   if (!o) return;
-  if (auto* img = o->GetComponent<eng::Image>()) img->SetPicture(p);
+  if (auto* img = o->GetComponent<eng::Image>()) img->sprite = sprite;
 }
 
-void PlayClipOn(eng::SceneObject* o, const std::string& clip) {
-  if (!o) return;
-  if (auto* anim = o->GetComponent<eng::Animator>()) anim->Play(clip);
-}
-
-void DressUp::FalseOtherGlows(const Objs& glows) {
-  for (auto* g : glows) {
-    SetShown(g, false);
-    if (g) SetShown(g->Child(0), true);
-  }
-}
+}  // namespace
 
 // An item number beyond its picture list is a layout fault: say so and leave the look alone.
-bool DressUp::ItemPicture(const Pics& pics, int num, const char* what, eng::Picture* out) const {
+bool DressUp::ItemPicture(const std::vector<eng::Picture>& pics, int num, const char* what,
+                          eng::Picture* out) const {
   if (num < 1 || num > static_cast<int>(pics.size())) {
     eng::LogLine("DressUp: item ", num, " is outside ", what, " (", pics.size(), " pictures)");
     return false;
@@ -41,355 +228,131 @@ bool DressUp::ItemPicture(const Pics& pics, int num, const char* what, eng::Pict
   return true;
 }
 
-void DressUp::SelectGlow(const Objs& glows, int num) const {
-  if (num < 1 || num > static_cast<int>(glows.size())) return;
-  eng::SceneObject* g = glows[static_cast<size_t>(num - 1)];
-  SetShown(g, true);
-  if (g) SetShown(g->Child(0), false);
-}
-
-void DressUp::StartSelect(const Objs& glows) {
+void DressUp::StartSelect(const Objs& g) {
   TaskPlay();
-  FalseOtherGlows(glows);
+  ClearGlows(g);
 }
 
 void DressUp::FinishSelect() {
   if (EmojieHandler::instance) EmojieHandler::instance->HappyMood();
 }
 
-void DressUp::FinishRemove(const Objs& glows) {
+void DressUp::FinishRemove(const Objs& g) {
   SoundsPlay();
-  FalseOtherGlows(glows);
+  ClearGlows(g);
 }
 
 // The lower fallback comes back unless another garment covers the legs.
 void DressUp::ShowDefaultDressUnlessWorn(bool skirtOnly) {
-  bool covered = IsOn(Skirt);
-  if (!skirtOnly) covered = covered || IsOn(Dress) || IsOn(Top) || IsOn(ShortFroks) || IsOn(Mexi);
-  if (!covered) SetShown(DefaultDress, true);
+  const DressUpFigure& f = figure;
+  bool covered = IsOn(f.Skirt);
+  if (!skirtOnly)
+    covered = covered || IsOn(f.Dress) || IsOn(f.Top) || IsOn(f.ShortFroks) || IsOn(f.Mexi);
+  if (!covered) SetShown(f.DefaultDress, true);
 }
-
-void DressUp::RemoveAllBacks() {
-  for (auto* b : {Mexiback4, Mexiback6, Mexiback7, Mexiback8, Mexiback9, Mexiback11, Mexiback12,
-                  DressBack3, DressBack8, DressBack10, DressBack12, DressBack13})
-    SetShown(b, false);
-}
-
-// ---- garments ----
-
-void DressUp::DressChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(DressesAssign, num, "DressesAssign", &pic)) return;
-  StartSelect(DressGlow);
-  DressNum = num;
-  SelectGlow(DressGlow, num);
-  SetShown(DefaultDress, false);
-  SetShown(DefaultBlouse, false);
-  SetShown(Dress, true);
-  SetShown(Top, false);
-  RemoveAllBacks();
-  SetShown(ShortFroks, false);
-  SetShown(Mexi, false);
-  SetShown(Skirt, false);
-  SetPictureOf(Dress, pic);
-  PlayClipOn(Dress, "DressAnim");
-  DressTrue = true;
-  FinishSelect();
-}
-
-void DressUp::DeleteDress() {
-  for (auto* o : {Dress, DressBack8, DressBack10, DressBack12, DressBack13, DressBack3})
-    SetShown(o, false);
-  DressTrue = false;
-  SetShown(DefaultBlouse, true);
-  FinishRemove(DressGlow);
-  if (!IsOn(Skirt)) SetShown(DefaultDress, true);
-}
-
-void DressUp::SkirtChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(SkirtsAssign, num, "SkirtsAssign", &pic)) return;
-  StartSelect(SkirtGlow);
-  SelectGlow(SkirtGlow, num);
-  SetShown(DefaultDress, false);
-  SetShown(Skirt, true);
-  SetPictureOf(Skirt, pic);
-  FinishSelect();
-}
-
-void DressUp::DeleteSkirt() {
-  SetShown(Skirt, false);
-  FinishRemove(SkirtGlow);
-  ShowDefaultDressUnlessWorn(false);
-}
-
-void DressUp::TopChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(TopAssign, num, "TopAssign", &pic)) return;
-  StartSelect(TopGlow);
-  SelectGlow(TopGlow, num);
-  for (auto* o : {DefaultBlouse, DefaultDress, Dress, ShortFroks, Mexi}) SetShown(o, false);
-  RemoveAllBacks();
-  SetShown(Top, true);
-  SetPictureOf(Top, pic);
-  PlayClipOn(Top, "ShortFrokAnim");
-  Toptrue = true;
-  FinishSelect();
-}
-
-void DressUp::DeleteTop() {
-  SetShown(Top, false);
-  Toptrue = false;
-  SetShown(DefaultBlouse, true);
-  FinishRemove(TopGlow);
-  ShowDefaultDressUnlessWorn(true);
-}
-
-void DressUp::MexiChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(MexiAssign, num, "MexiAssign", &pic)) return;
-  StartSelect(MexiGlow);
-  MexiNum = num;
-  SelectGlow(MexiGlow, num);
-  for (auto* o : {DefaultBlouse, DefaultDress, Dress, Top, ShortFroks}) SetShown(o, false);
-  SetShown(Mexi, true);
-  SetPictureOf(Mexi, pic);
-  PlayClipOn(Mexi, "LongMexiAnim");
-  RemoveAllBacks();
-  MexiTrue = true;
-  FinishSelect();
-}
-
-void DressUp::DeleteMexi() {
-  SetShown(Mexi, false);
-  for (auto* b : {Mexiback4, Mexiback6, Mexiback7, Mexiback8, Mexiback9, Mexiback11, Mexiback12})
-    SetShown(b, false);
-  MexiTrue = false;
-  SetShown(DefaultBlouse, true);
-  FinishRemove(MexiGlow);
-  ShowDefaultDressUnlessWorn(true);
-}
-
-void DressUp::ShortDressesChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(ShortFrokAssign, num, "ShortFrokAssign", &pic)) return;
-  StartSelect(ShortFrokGlow);
-  SelectGlow(ShortFrokGlow, num);
-  for (auto* o : {DefaultBlouse, DefaultDress, Dress, Top, Mexi}) SetShown(o, false);
-  RemoveAllBacks();
-  SetShown(ShortFroks, true);
-  SetPictureOf(ShortFroks, pic);
-  PlayClipOn(ShortFroks, "ShortTopAnim");
-  ShortFrokTrue = true;
-  FinishSelect();
-}
-
-void DressUp::DeleteShortDresses() {
-  SetShown(ShortFroks, false);
-  ShortFrokTrue = false;
-  SetShown(DefaultBlouse, true);
-  FinishRemove(ShortFrokGlow);
-  ShowDefaultDressUnlessWorn(true);
-}
-
-// ---- the back layers, shown when a garment clip reaches its event ----
-
-void DressUp::DresPartActive() {
-  switch (DressNum) {
-    case 3:
-      SetShown(DressBack3, true);
-      break;
-    case 8:
-      SetShown(DressBack8, true);
-      break;
-    case 10:
-      SetShown(DressBack10, true);
-      break;
-    case 12:
-      SetShown(DressBack12, true);
-      break;
-    default:
-      break;
-  }
-}
-
-void DressUp::Dress13ActiveSync() {
-  if (DressNum == 13) SetShown(DressBack13, true);
-}
-
-void DressUp::MexiPartActive() {
-  if (MexiNum == 4) {
-    SetShown(Mexiback4, true);
-    return;
-  }
-  eng::SceneObject* back = MexiNum == 7   ? Mexiback7
-                           : MexiNum == 8 ? Mexiback8
-                           : MexiNum == 9 ? Mexiback9
-                                          : nullptr;
-  if (!back) return;
-  RemoveAllBacks();
-  SetShown(back, true);
-}
-
-void DressUp::Mexi6ActiveSync() {
-  eng::SceneObject* back = MexiNum == 6    ? Mexiback6
-                           : MexiNum == 11 ? Mexiback11
-                           : MexiNum == 12 ? Mexiback12
-                                           : nullptr;
-  if (!back) return;
-  RemoveAllBacks();
-  SetShown(back, true);
-}
-
-// ---- accessories: the common steps with a layer, a picture list, glows and maybe a flag ----
-
-#define DRESSUP_SIMPLE(Select, Remove, Layer, PicsField, Glows, FlagPtr) \
-  void DressUp::Select(int num) {                                        \
-    eng::Picture pic;                                                    \
-    if (!ItemPicture(PicsField, num, #PicsField, &pic)) return;          \
-    StartSelect(Glows);                                                  \
-    SelectGlow(Glows, num);                                              \
-    SetShown(Layer, true);                                               \
-    SetPictureOf(Layer, pic);                                            \
-    if (bool* f = FlagPtr) *f = true;                                    \
-    FinishSelect();                                                      \
-  }                                                                      \
-  void DressUp::Remove() {                                               \
-    SetShown(Layer, false);                                              \
-    if (bool* f = FlagPtr) *f = false;                                   \
-    FinishRemove(Glows);                                                 \
-  }
-
-DRESSUP_SIMPLE(GlovesChange, DeleteGloves, Gloves, GlovesAssign, GloveGlow, &glovesCheck)
-DRESSUP_SIMPLE(ShrugChange, DeleteShrug, Shrugs, ShrugAssign, ShrugGlow, nullptr)
-DRESSUP_SIMPLE(NecklaceChange, DeleteNeclace, Necklace, NeclaceAssign, NecklaceGlow, &NeclaceCheck)
-DRESSUP_SIMPLE(BracletChange, DeleteBraclet, Braclet, BracletAssign, BracletGlow, &BracletCheck)
-DRESSUP_SIMPLE(EaringChange, DeleteEaring, Earings, EaringAssign, EaringsGlow, &EaringCheck)
-DRESSUP_SIMPLE(CrownChange, DeleteCROWN, Crown, CrownAssign, CrownGlow, &CrownCheck)
-DRESSUP_SIMPLE(ShoesChange, DeleteShoes, Shoes, ShoesAssign, ShoesGlow, &ShoesCheck)
-DRESSUP_SIMPLE(BagsChange, DeleteBags, Bag, BagsAssign, BagsGlow, &BagCheck)
-DRESSUP_SIMPLE(BouqeutChange, DeleteBpuquet, Bouquet, BouquetsAssign, Bouquetglow, nullptr)
-#undef DRESSUP_SIMPLE
-
-void DressUp::HairChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(HairsAssign, num, "HairsAssign", &pic)) return;
-  StartSelect(HairsGlow);
-  SelectGlow(HairsGlow, num);
-  SetShown(OldHair, false);
-  SetShown(HairNew, true);
-  SetPictureOf(HairNew, pic);
-  Wigcheck = true;
-  FinishSelect();
-}
-
-void DressUp::Deletewig() {
-  SetShown(OldHair, true);
-  SetShown(HairNew, false);
-  Wigcheck = false;
-  FinishRemove(HairsGlow);
-}
-
-// ---- body and face ----
 
 void DressUp::SetSkinTone(int num) {
   eng::Picture body;
-  if (!ItemPicture(SkinToneAssign, num, "SkinToneAssign", &body)) return;
-  SetPictureOf(Char, body);
-  const std::string n = std::to_string(num);
-  SetPictureOf(RightHand, {"hands/ch" + n});
-  SetPictureOf(LeftHand, {"handleft/ch" + n});
-  SetPictureOf(HandRightFront, {"frontRight/" + n});
-  SetPictureOf(HandLeftFront, {"frontLeft/" + n});
+  if (ItemPicture(pictures.SkinToneAssign, num, "SkinToneAssign", &body))
+    figure.WearSkinTone(body, num);
 }
 
-void DressUp::SkinToneChange(int num) {
+void DressUp::Select(const WardrobeCategory& c, int num) {
   eng::Picture pic;
-  if (!ItemPicture(SkinToneAssign, num, "SkinToneAssign", &pic)) return;
-  StartSelect(SkinToneGlow);
-  SelectGlow(SkinToneGlow, num);
-  SetSkinTone(num);
-  SkinCheck = true;
+  if (!ItemPicture(pictures.*c.pictures, num, c.picturesName, &pic)) return;
+  const Objs& g = glows.*c.glows;
+  StartSelect(g);
+  if (c.number) outfit.*c.number = num;
+  SelectGlow(g, num);
+  for (Layer h : c.hides) SetShown(figure.*h, false);
+  HideBacks(backs, c.hidesBacks);
+  eng::SceneObject* layer = c.layer ? figure.*c.layer : nullptr;
+  switch (c.wear) {
+    case Wear::Layer:
+      SetShown(layer, true);
+      SetPictureOf(layer, pic);
+      break;
+    case Wear::PictureOnly:
+      SetPictureOf(layer, pic);
+      break;
+    case Wear::SkinTone:
+      figure.WearSkinTone(pic, num);
+      break;
+  }
+  if (c.lensSprite) SetSprite(layer, links::FreeMode());
+  if (c.clip) PlayClipOn(layer, c.clip);
+  if (c.flag) outfit.*c.flag = true;
   FinishSelect();
 }
 
-void DressUp::DeleteSkin() {
-  SetSkinTone(1);
-  SkinCheck = false;
-  FinishRemove(SkinToneGlow);
+void DressUp::Remove(const WardrobeCategory& c) {
+  eng::SceneObject* layer = c.layer ? figure.*c.layer : nullptr;
+  switch (c.wear) {
+    case Wear::Layer:
+      if (c.fallback) {
+        SetPictureOf(layer, pictures.*c.fallback);
+      } else {
+        SetShown(layer, false);
+      }
+      break;
+    case Wear::PictureOnly:
+      SetPictureOf(layer, pictures.*c.fallback);
+      break;
+    case Wear::SkinTone:
+      SetSkinTone(1);
+      break;
+  }
+  if (c.lensSprite) SetSprite(layer, true);
+  HideBacks(backs, c.removesBacks);
+  if (c.flag) outfit.*c.flag = false;
+  if (c.restores) SetShown(figure.*c.restores, true);
+  FinishRemove(glows.*c.glows);
+  if (c.lower == LowerFallback::UnlessSkirt) ShowDefaultDressUnlessWorn(true);
+  if (c.lower == LowerFallback::UnlessAnyGarment) ShowDefaultDressUnlessWorn(false);
+  if (c.hidesTools) HideTools();
 }
 
-void DressUp::BlushChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(BlushAssign, num, "BlushAssign", &pic)) return;
-  StartSelect(BlushGlow);
-  SelectGlow(BlushGlow, num);
-  SetShown(Blush, true);
-  SetPictureOf(Blush, pic);
-  BlushCheck = true;
-  FinishSelect();
-}
+// ---- the bound operations, one select and one remove per category ----
 
-void DressUp::DeleteBlush() {
-  SetShown(Blush, false);
-  BlushCheck = false;
-  FinishRemove(BlushGlow);
-  HideTools();
-}
-
-// Eye shade and ready-made lipstick keep their layer shown and only change its picture.
-void DressUp::EyeChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(EyeshadeAssign, num, "EyeshadeAssign", &pic)) return;
-  StartSelect(EyeShadeGlow);
-  SelectGlow(EyeShadeGlow, num);
-  SetPictureOf(eyeShade, pic);
-  EyeShadecheck = true;
-  FinishSelect();
-}
-
-void DressUp::DeleteEyeShade() {
-  SetPictureOf(eyeShade, DefaultEye);
-  EyeShadecheck = false;
-  FinishRemove(EyeShadeGlow);
-}
-
-void DressUp::LipsStickChange(int num) {
-  eng::Picture pic;
-  if (!ItemPicture(LipsAssign, num, "LipsAssign", &pic)) return;
-  StartSelect(LipsGlow);
-  SelectGlow(LipsGlow, num);
-  SetPictureOf(Lips, pic);
-  LipsCheck = true;
-  FinishSelect();
-}
-
-void DressUp::DeleteLips() {
-  SetPictureOf(Lips, DefaultLips);
-  LipsCheck = false;
-  FinishRemove(LipsGlow);
-}
-
-void DressUp::EyeLansFun(int lensNo) {
-  eng::Picture pic;
-  if (!ItemPicture(eyelansImages, lensNo, "eyelansImages", &pic)) return;
-  StartSelect(EyeLansGlow);
-  SelectGlow(EyeLansGlow, lensNo);
-  SetShown(EyeLensePaint, true);
-  SetPictureOf(EyeLensePaint, pic);
-  if (EyeLensePaint)
-    if (auto* img = EyeLensePaint->GetComponent<eng::Image>()) img->sprite = links::FreeMode();
-  eyesColorCheck = true;
-  FinishSelect();
-}
-
-void DressUp::SetDefualtLensFun() {
-  SetPictureOf(EyeLensePaint, LensDefultImage);
-  if (EyeLensePaint)
-    if (auto* img = EyeLensePaint->GetComponent<eng::Image>()) img->sprite = true;
-  eyesColorCheck = false;
-  FinishRemove(EyeLansGlow);
-  HideTools();
-}
+void DressUp::DressChange(int num) { Select(kDress, num); }
+void DressUp::DeleteDress() { Remove(kDress); }
+void DressUp::SkirtChange(int num) { Select(kSkirt, num); }
+void DressUp::DeleteSkirt() { Remove(kSkirt); }
+void DressUp::TopChange(int num) { Select(kTop, num); }
+void DressUp::DeleteTop() { Remove(kTop); }
+void DressUp::MexiChange(int num) { Select(kMaxi, num); }
+void DressUp::DeleteMexi() { Remove(kMaxi); }
+void DressUp::ShortDressesChange(int num) { Select(kShortFrock, num); }
+void DressUp::DeleteShortDresses() { Remove(kShortFrock); }
+void DressUp::GlovesChange(int num) { Select(kGloves, num); }
+void DressUp::DeleteGloves() { Remove(kGloves); }
+void DressUp::ShrugChange(int num) { Select(kShrug, num); }
+void DressUp::DeleteShrug() { Remove(kShrug); }
+void DressUp::HairChange(int num) { Select(kHair, num); }
+void DressUp::Deletewig() { Remove(kHair); }
+void DressUp::NecklaceChange(int num) { Select(kNecklace, num); }
+void DressUp::DeleteNeclace() { Remove(kNecklace); }
+void DressUp::BracletChange(int num) { Select(kBracelet, num); }
+void DressUp::DeleteBraclet() { Remove(kBracelet); }
+void DressUp::EaringChange(int num) { Select(kEarrings, num); }
+void DressUp::DeleteEaring() { Remove(kEarrings); }
+void DressUp::SkinToneChange(int num) { Select(kSkinTone, num); }
+void DressUp::DeleteSkin() { Remove(kSkinTone); }
+void DressUp::BlushChange(int num) { Select(kBlush, num); }
+void DressUp::DeleteBlush() { Remove(kBlush); }
+void DressUp::EyeChange(int num) { Select(kEyeShade, num); }
+void DressUp::DeleteEyeShade() { Remove(kEyeShade); }
+void DressUp::LipsStickChange(int num) { Select(kLipstick, num); }
+void DressUp::DeleteLips() { Remove(kLipstick); }
+void DressUp::EyeLansFun(int lensNo) { Select(kLens, lensNo); }
+void DressUp::SetDefualtLensFun() { Remove(kLens); }
+void DressUp::CrownChange(int num) { Select(kCrown, num); }
+void DressUp::DeleteCROWN() { Remove(kCrown); }
+void DressUp::ShoesChange(int num) { Select(kShoes, num); }
+void DressUp::DeleteShoes() { Remove(kShoes); }
+void DressUp::BagsChange(int num) { Select(kBag, num); }
+void DressUp::DeleteBags() { Remove(kBag); }
+void DressUp::BouqeutChange(int num) { Select(kBouquet, num); }
+void DressUp::DeleteBpuquet() { Remove(kBouquet); }
 
 }  // namespace modique

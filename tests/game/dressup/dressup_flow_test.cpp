@@ -27,12 +27,12 @@ TEST_P(EventTailoring, HidesButtonsAndReordersFirstRows) {
   MainSelection::EventNo = c.eventNo;
   DressUp* d = w.Open("International Celebrity Paint", c.launch);
   ASSERT_NE(d, nullptr) << w.launchError;
-  EXPECT_EQ(d->LongDressBtn->activeSelf(), c.dressBtns);
-  EXPECT_EQ(d->ShortDressBtn->activeSelf(), c.dressBtns);
-  EXPECT_EQ(d->longMexiBtn->activeSelf(), c.maxiBtns);
-  EXPECT_EQ(d->ShortFrokBtn->activeSelf(), c.maxiBtns);
-  EXPECT_EQ(ChildNames(d->longMexiGrid->Child(0), 5), c.maxiRow);
-  EXPECT_EQ(ChildNames(d->LongDressGrid->Child(0), 5), c.dressRow);
+  EXPECT_EQ(d->screen.LongDressBtn->activeSelf(), c.dressBtns);
+  EXPECT_EQ(d->screen.ShortDressBtn->activeSelf(), c.dressBtns);
+  EXPECT_EQ(d->screen.longMexiBtn->activeSelf(), c.maxiBtns);
+  EXPECT_EQ(d->screen.ShortFrokBtn->activeSelf(), c.maxiBtns);
+  EXPECT_EQ(ChildNames(d->screen.longMexiGrid->Child(0), 5), c.maxiRow);
+  EXPECT_EQ(ChildNames(d->screen.LongDressGrid->Child(0), 5), c.dressRow);
   MainSelection::EventNo = 0;
 }
 
@@ -56,8 +56,8 @@ TEST(DressUpFlow, EventTwoOpensTheFirstDressCategory) {
   ASSERT_NE(d, nullptr);
   d->DescriptionCross();
   w.Wait(0.7);
-  EXPECT_TRUE(d->AllSubScrollers[0]->IsShown());
-  EXPECT_FALSE(d->AllSubScrollers[17]->IsShown());
+  EXPECT_TRUE(d->screen.AllSubScrollers[0]->IsShown());
+  EXPECT_FALSE(d->screen.AllSubScrollers[17]->IsShown());
   MainSelection::EventNo = 0;
 }
 
@@ -67,15 +67,15 @@ TEST(DressUpFlow, ClassicBarGreysEveryButtonAndTintsTheChosenOne) {
   ASSERT_NE(d, nullptr);
   d->MainSelectionButton(3);
   auto color = [](eng::SceneObject* o) { return o->GetComponent<eng::Image>()->color; };
-  EXPECT_EQ(color(d->MainGridGlows[3]), eng::Color::Rgba255(217, 61, 29, 255));
-  EXPECT_EQ(color(d->MainGridGlows[3]->Child(0)), eng::Color::Rgba255(255, 255, 255, 255));
-  EXPECT_EQ(color(d->MainGridGlows[5]), eng::Color::Rgba255(255, 255, 255, 255));
-  EXPECT_EQ(color(d->MainGridGlows[5]->Child(0)), eng::Color::Rgba255(152, 152, 152, 255));
-  EXPECT_TRUE(d->AllSubScrollers[3]->IsShown());
+  EXPECT_EQ(color(d->screen.MainGridGlows[3]), eng::Color::Rgba255(217, 61, 29, 255));
+  EXPECT_EQ(color(d->screen.MainGridGlows[3]->Child(0)), eng::Color::Rgba255(255, 255, 255, 255));
+  EXPECT_EQ(color(d->screen.MainGridGlows[5]), eng::Color::Rgba255(255, 255, 255, 255));
+  EXPECT_EQ(color(d->screen.MainGridGlows[5]->Child(0)), eng::Color::Rgba255(152, 152, 152, 255));
+  EXPECT_TRUE(d->screen.AllSubScrollers[3]->IsShown());
   // The background button is index 15 in the classic flow.
   d->BgChanger();
-  EXPECT_EQ(color(d->MainGridGlows[15]), eng::Color::Rgba255(217, 61, 29, 255));
-  EXPECT_EQ(color(d->MainGridGlows[3]), eng::Color::Rgba255(255, 255, 255, 255));
+  EXPECT_EQ(color(d->screen.MainGridGlows[15]), eng::Color::Rgba255(217, 61, 29, 255));
+  EXPECT_EQ(color(d->screen.MainGridGlows[3]), eng::Color::Rgba255(255, 255, 255, 255));
 }
 
 TEST(DressUpFlow, EventBarSwapsPictures) {
@@ -84,8 +84,8 @@ TEST(DressUpFlow, EventBarSwapsPictures) {
   ASSERT_NE(d, nullptr);
   d->MainSelectionButton(2);
   auto pic = [](eng::SceneObject* o) { return o->GetComponent<eng::Image>()->picture.path; };
-  EXPECT_EQ(pic(d->MainGridGlows[2]), "ui/tab_selected");
-  EXPECT_EQ(pic(d->MainGridGlows[17]), "ui/tab");
+  EXPECT_EQ(pic(d->screen.MainGridGlows[2]), "ui/tab_selected");
+  EXPECT_EQ(pic(d->screen.MainGridGlows[17]), "ui/tab");
 }
 
 TEST(DressUpFlow, ToggleSwitchesHalvesAndCountsAfterAccessories) {
@@ -93,20 +93,20 @@ TEST(DressUpFlow, ToggleSwitchesHalvesAndCountsAfterAccessories) {
   DressUp* d = w.Open("Multi-International Celebrity Events");
   ASSERT_NE(d, nullptr);
   d->SwitchMaingrid();  // 0 -> make-up
-  EXPECT_TRUE(d->Makeupcheck);
-  EXPECT_TRUE(d->MakeUpItems->activeSelf());
-  EXPECT_FALSE(d->DressItem->activeSelf());
-  EXPECT_EQ(d->character->GetComponent<eng::Animator>()->current(), "CharFaceZoom");
-  EXPECT_TRUE(d->AllSubScrollers[7]->IsShown());
+  EXPECT_TRUE(d->flow.Makeupcheck);
+  EXPECT_TRUE(d->screen.MakeUpItems->activeSelf());
+  EXPECT_FALSE(d->screen.DressItem->activeSelf());
+  EXPECT_EQ(d->screen.character->GetComponent<eng::Animator>()->current(), "CharFaceZoom");
+  EXPECT_TRUE(d->screen.AllSubScrollers[7]->IsShown());
   d->SwitchMaingrid();  // 1 -> dressing
-  EXPECT_TRUE(d->DressGridCheck);
-  EXPECT_EQ(d->SwitchCount, 0);
-  EXPECT_EQ(d->character->GetComponent<eng::Animator>()->current(), "CharFaceZoomBack");
+  EXPECT_TRUE(d->flow.DressGridCheck);
+  EXPECT_EQ(d->flow.SwitchCount, 0);
+  EXPECT_EQ(d->screen.character->GetComponent<eng::Animator>()->current(), "CharFaceZoomBack");
   d->AccessoriesBtnClicked();
-  EXPECT_EQ(d->SwitchCount, 2);
+  EXPECT_EQ(d->flow.SwitchCount, 2);
   d->SwitchMaingrid();  // 2: only counts
-  EXPECT_EQ(d->SwitchCount, 3);
-  EXPECT_TRUE(d->Makeupcheck);
+  EXPECT_EQ(d->flow.SwitchCount, 3);
+  EXPECT_TRUE(d->flow.Makeupcheck);
 }
 
 TEST(DressUpFlow, RewardedOfferIsTriedOncePerRunAndNeverAfterAPayout) {
@@ -135,14 +135,14 @@ TEST(DressUpFlow, FreeModeFirstHalfFollowsWhichGamePlay) {
     DressUp* d = w.Open("International Celebrity", 0);
     ASSERT_NE(d, nullptr);
     w.Wait(3);  // the briefing closes itself once
-    EXPECT_FALSE(d->DescriptionPanel->activeSelf());
-    EXPECT_EQ(d->Makeupcheck, first == 0) << first;
-    EXPECT_EQ(d->SwitchCount, first == 0 ? 1 : 0);
-    EXPECT_TRUE(d->NextBtnInPainting->activeSelf());
-    EXPECT_FALSE(d->Okbtn->activeSelf());
+    EXPECT_FALSE(d->screen.DescriptionPanel->activeSelf());
+    EXPECT_EQ(d->flow.Makeupcheck, first == 0) << first;
+    EXPECT_EQ(d->flow.SwitchCount, first == 0 ? 1 : 0);
+    EXPECT_TRUE(d->screen.NextBtnInPainting->activeSelf());
+    EXPECT_FALSE(d->screen.Okbtn->activeSelf());
     d->NextBtnInPaintingFunc();
-    EXPECT_EQ(d->Makeupcheck, first == 1) << first;
-    EXPECT_TRUE(d->Okbtn->activeSelf());
+    EXPECT_EQ(d->flow.Makeupcheck, first == 1) << first;
+    EXPECT_TRUE(d->screen.Okbtn->activeSelf());
   }
 }
 
@@ -195,10 +195,10 @@ TEST(DressUpFlow, CoinLabelHasAtLeastTwoDigits) {
   w.store->WriteInt("TotalCoins", 5);
   DressUp* d = w.Open("International Celebrity Paint");
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->CoinsAre->GetComponent<eng::Text>()->text, "05");
+  EXPECT_EQ(d->screen.CoinsAre->GetComponent<eng::Text>()->text, "05");
   w.store->WriteInt("TotalCoins", 300);
   w.Frames(1);
-  EXPECT_EQ(d->CoinsAre->GetComponent<eng::Text>()->text, "300");
+  EXPECT_EQ(d->screen.CoinsAre->GetComponent<eng::Text>()->text, "300");
 }
 
 TEST(DressUpFlow, OpeningResetsStateAndKeepsTheLayoutBackgroundWithoutAChoice) {
@@ -210,10 +210,10 @@ TEST(DressUpFlow, OpeningResetsStateAndKeepsTheLayoutBackgroundWithoutAChoice) {
   EXPECT_FALSE(GameManager::Instance().SubmitIsTrue);
   EXPECT_EQ(GameManager::Instance().Scoring, 0);
   EXPECT_TRUE(GameManager::Instance().PopOnHandler);
-  EXPECT_TRUE(d->GamePlay && d->Undressed && d->DressGridCheck);
+  EXPECT_TRUE(d->competition.GamePlay && d->competition.Undressed && d->flow.DressGridCheck);
   EXPECT_EQ(DressUp::instance.get(), d);
   // No background chosen yet: "bag/0" does not exist, the layout's stays.
-  EXPECT_EQ(d->Bg->GetComponent<eng::Image>()->picture.path, "bag/1");
+  EXPECT_EQ(d->screen.Bg->GetComponent<eng::Image>()->picture.path, "bag/1");
 }
 
 }  // namespace
@@ -229,8 +229,8 @@ TEST(DressUpFlow, DisplayNameComesFromTheListAndIsStoredOnce) {
     ASSERT_TRUE(w.engine->LoadSceneNow("Multi-International Celebrity", &w.launchError));
     DressUp* d = w.Find<DressUp>("DressUp");
     ASSERT_NE(d, nullptr);
-    d->MyId_Array.resize(size);
-    for (size_t i = 0; i < size; ++i) d->MyId_Array[i] = "Name" + std::to_string(i);
+    d->flow.MyId_Array.resize(size);
+    for (size_t i = 0; i < size; ++i) d->flow.MyId_Array[i] = "Name" + std::to_string(i);
     w.Frames(2);
     if (size == 0) {
       EXPECT_FALSE(w.store->Contains("MyId"));
@@ -240,7 +240,7 @@ TEST(DressUpFlow, DisplayNameComesFromTheListAndIsStoredOnce) {
     const std::string name = w.store->ReadText("MyId");
     ASSERT_EQ(name.rfind("Name", 0), 0u) << name;
     EXPECT_LT(std::stoi(name.substr(4)), static_cast<int>(size));
-    EXPECT_EQ(d->MyId->GetComponent<eng::Text>()->text, name);
+    EXPECT_EQ(d->screen.MyId->GetComponent<eng::Text>()->text, name);
   }
 }
 
@@ -253,11 +253,11 @@ TEST(DressUpFlow, BriefingClosedWhileOpeningStillStartsTheMatch) {
   GameManager::Instance().DescriptionBool = false;
   d->DescriptionCross();  // the opening tween is still running
   w.Wait(1);
-  EXPECT_FALSE(d->DescriptionPanel->activeSelf());
-  EXPECT_TRUE(d->MainGrid->activeSelf());
-  EXPECT_FALSE(d->DesrcriptionTrue);
+  EXPECT_FALSE(d->screen.DescriptionPanel->activeSelf());
+  EXPECT_TRUE(d->screen.MainGrid->activeSelf());
+  EXPECT_FALSE(d->flow.DesrcriptionTrue);
   EXPECT_TRUE(GameManager::Instance().DescriptionBool);
-  EXPECT_FALSE(d->TimeStart);  // taken by the close: the countdown began
+  EXPECT_FALSE(d->flow.TimeStart);  // taken by the close: the countdown began
 }
 
 TEST(DressUpFlow, SecondCloseOfTheBriefingIsTheSameClose) {
@@ -270,11 +270,11 @@ TEST(DressUpFlow, SecondCloseOfTheBriefingIsTheSameClose) {
   w.Wait(0.3);
   d->DescriptionCross();  // a double tap, or the briefing's own auto-close
   w.Wait(0.4);
-  ASSERT_FALSE(d->DescriptionPanel->activeSelf());
+  ASSERT_FALSE(d->screen.DescriptionPanel->activeSelf());
   d->NextBtnInPaintingFunc();
   w.Wait(3);
   // The first half was started once: the next-half press still stands.
-  EXPECT_TRUE(d->DressGridCheck);
-  EXPECT_TRUE(d->Okbtn->activeSelf());
-  EXPECT_FALSE(d->NextBtnInPainting->activeSelf());
+  EXPECT_TRUE(d->flow.DressGridCheck);
+  EXPECT_TRUE(d->screen.Okbtn->activeSelf());
+  EXPECT_FALSE(d->screen.NextBtnInPainting->activeSelf());
 }

@@ -144,8 +144,8 @@ TEST(ScreenEffects, ParticleColourAndAnimationRelays) {
   ASSERT_NE(d, nullptr);
   w.Add<modique::startanim>(o)->CallDescriptionPanelCross();
   w.Wait(0.7);
-  EXPECT_FALSE(d->DescriptionPanel->activeSelf());
-  EXPECT_TRUE(d->MainGrid->activeSelf());
+  EXPECT_FALSE(d->screen.DescriptionPanel->activeSelf());
+  EXPECT_TRUE(d->screen.MainGrid->activeSelf());
 }
 
 }  // namespace
