@@ -15,6 +15,7 @@
 #include "capture/GeneralScript.h"
 #include "engine/scene/registry.h"
 #include "game.h"
+#include "platform/png_file.h"
 #include "platform/session.h"
 #include "tests/game/capture/capture_scene.h"
 
@@ -27,8 +28,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 bool LoadPicture(const std::string& path, eng::PixelImage* img) {
   std::vector<uint8_t> bytes;
   std::string error;
-  return modique::capture::ReadBytes(path, &bytes, &error) &&
-         modique::capture::DecodePng(bytes, img, &error);
+  return plat::ReadBytes(path, &bytes, &error) &&
+         plat::DecodePng(bytes, img, &error);
 }
 
 // A dress-up screen as the game draws it: a built background with the figure layers on it
@@ -64,7 +65,7 @@ void BM_CaptureEncodeOnly(benchmark::State& state) {
   std::vector<uint8_t> png;
   std::string error;
   for (auto _ : state) {
-    modique::capture::EncodePng(img, &png, &error);
+    plat::EncodePng(img, &png, &error);
     benchmark::DoNotOptimize(png.data());
   }
   state.counters["png_kb"] = static_cast<double>(png.size()) / 1024;
@@ -105,8 +106,8 @@ void BM_CaptureGrabEncodeWrite(benchmark::State& state) {
   std::string path = w.dataDir + "/Modique/TempImages202632_1000.png";
   for (auto _ : state) {
     eng::PixelImage img = w.screen.Capture();
-    modique::capture::EncodePng(img, &png, &error);
-    modique::capture::ReplaceFile(path, png, &error);
+    plat::EncodePng(img, &png, &error);
+    plat::WriteFileAtomic(path, png, &error);
   }
 }
 BENCHMARK(BM_CaptureGrabEncodeWrite)->Unit(benchmark::kMillisecond);
@@ -184,9 +185,9 @@ void BM_CaptureInHeadlessGame(benchmark::State& state) {
   double grabMs = Ms(Clock::now() - grab0);
   std::vector<uint8_t> png;
   auto enc0 = Clock::now();
-  modique::capture::EncodePng(grabbed, &png, &error);
+  plat::EncodePng(grabbed, &png, &error);
   double encodeMs = Ms(Clock::now() - enc0);
-  modique::capture::ReplaceFile(o.dataDir + "/bench.png", png, &error);
+  plat::WriteFileAtomic(o.dataDir + "/bench.png", png, &error);
   double grabEncodeWriteMs = Ms(Clock::now() - grab0);
 
   const auto tick = std::chrono::microseconds(16667);

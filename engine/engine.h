@@ -82,6 +82,7 @@ struct EngineContext {
   Audio* audio = nullptr;
   Resources* resources = nullptr;
   Screen* screen = nullptr;
+  Files* files = nullptr;  // PNG encoding and safe file writes
   nlohmann::json config = nlohmann::json::object();  // content/config + --config
   std::string dataDir;
 };
@@ -101,6 +102,7 @@ class Engine {
   Audio& audio() { return *ctx_.audio; }
   Resources& resources() { return *ctx_.resources; }
   Screen& screen() { return *ctx_.screen; }
+  Files& files() { return *ctx_.files; }
   const nlohmann::json& config() const { return ctx_.config; }
   const std::string& dataDir() const { return ctx_.dataDir; }
   EngineContext& context() { return ctx_; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,39 @@ class Screen {
   virtual PixelImage Capture() = 0;
   virtual int Width() const { return 1080; }
   virtual int Height() const { return 1920; }
+};
+
+// A PNG being made off the main loop; its result is taken on the main loop.
+struct PngResult {
+  bool ok = false;
+  std::string error;         // why it failed
+  std::vector<uint8_t> png;  // the bytes, when no file was asked for
+  std::string path;          // the file written
+};
+
+class PngJob {
+ public:
+  virtual ~PngJob() = default;  // a job dropped before its result is taken drops the result
+  virtual bool Ready() const = 0;  // Wait() would not block
+  virtual const PngResult& Wait() = 0;
+};
+
+// The game's own files: one PNG encoder and one safe writer, both the platform's.
+class Files {
+ public:
+  virtual ~Files() = default;
+  // Encodes `image` as PNG on a worker; with a `path` writes it there as ReplaceFile does and,
+  // with `verify`, reads the file back and decodes it, so a picture that cannot be shown again
+  // is a failure.
+  virtual std::unique_ptr<PngJob> EncodePngAsync(PixelImage image, std::string path,
+                                                 bool verify) = 0;
+  virtual bool DecodePng(const std::vector<uint8_t>& png, PixelImage* image,
+                         std::string* error) = 0;
+  virtual bool ReadFile(const std::string& path, std::vector<uint8_t>* bytes,
+                        std::string* error) = 0;
+  // Makes the folder, writes a side file and renames it over `path`: never half a file.
+  virtual bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                           std::string* error) = 0;
 };
 
 }  // namespace eng

@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop_phone.h"
 #include "platform/desktop_resources.h"
+#include "platform/png_file.h"
 
 namespace plat {
 
@@ -109,6 +110,7 @@ class Session final : public eng::GameHost {
   std::unique_ptr<DesktopResources> resources_;
   std::unique_ptr<eng::Audio> audio_;
   std::unique_ptr<DesktopPhone> phone_;
+  DesktopFiles files_;  // its worker outlives every game of the session
   std::unique_ptr<Canvas> canvas_;
   eng::Screen* screen_ = nullptr;  // null: the canvas
   std::unique_ptr<eng::ScreenLoader> loader_;

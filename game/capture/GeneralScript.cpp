@@ -49,12 +49,13 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (show) show->SetActive(true);
   co_await eng::EndOfFrame();
   // The encode starts at the grab and is taken at the save step, one frame later.
-  capture::PngTask task(engine().screen().Capture(), path, then == Then::Preview);
+  auto job = engine().files().EncodePngAsync(engine().screen().Capture(), path,
+                                             then == Then::Preview);
   co_await eng::EndOfFrame();
   if (hide) hide->SetActive(true);
   if (show) show->SetActive(false);
 
-  const auto& r = task.Wait();
+  const eng::PngResult& r = job->Wait();
   if (!r.ok) {
     eng::LogLine("Capture not saved: ", r.error);
     engine().phone().Toast(capture::kNotSavedToast, 3.5f);
@@ -64,7 +65,7 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (then == Then::Share) {
     engine().phone().Share(FinalImagePath, "", ShareText(engine()));
   } else {
-    ShowPreview(r.picture);
+    ShowPreview(capture::FilePicture(r.path));
   }
 }
 
@@ -90,7 +91,7 @@ void GeneralScript::HidePreview() {
 }
 
 eng::Picture GeneralScript::LoadSprite(const std::string& path) {
-  return capture::LoadPngPicture(path);
+  return capture::LoadPngPicture(engine().files(), path);
 }
 
 namespace {
@@ -98,9 +99,9 @@ namespace {
 eng::Routine DiagnosticRoutine(eng::Engine& engine) {
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
-  capture::PngTask task(engine.screen().Capture(), path, false);
-  if (!task.Wait().ok) {
-    eng::LogLine("Capture not saved: ", task.Wait().error);
+  auto job = engine.files().EncodePngAsync(engine.screen().Capture(), path, false);
+  if (const eng::PngResult& r = job->Wait(); !r.ok) {
+    eng::LogLine("Capture not saved: ", r.error);
     engine.phone().Toast(capture::kNotSavedToast, 3.5f);
     co_return;
   }

@@ -61,7 +61,7 @@ class GeneralScript : public eng::Component {
 
   // A runtime picture of the PNG at `path` ("file:/abs/path.png"), or none for an empty path,
   // a missing file or one that does not decode.
-  static eng::Picture LoadSprite(const std::string& path);
+  eng::Picture LoadSprite(const std::string& path);
 
   // The ad test panel's capture: grabs the screen at the end of this frame, writes
   // "<data>/cache/shared img.png" and shares it with "Subject goes here" / "Check My Progress".

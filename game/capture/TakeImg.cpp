@@ -55,8 +55,8 @@ eng::Routine TakeImg::CaptureRoutine() {
   engine().phone().Vibrate(50);
   std::string name = capture::GalleryFileName(engine().clock().NowLocal());
 
-  capture::PngTask task(std::move(texture), "", false);
-  const auto& png = task.Wait();
+  auto job = engine().files().EncodePngAsync(std::move(texture), "", false);
+  const eng::PngResult& png = job->Wait();
   std::string error = png.error;
   std::string saved;
   if (png.ok)

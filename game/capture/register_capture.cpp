@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "capture/CaptureFiles.h"
 #include "capture/GeneralScript.h"
 #include "capture/ShareScreenButton.h"
 #include "capture/TakeImg.h"
@@ -74,8 +73,8 @@ std::string CaptureFilesCommand(eng::Engine* engine, const std::vector<std::stri
       std::vector<uint8_t> bytes;
       eng::PixelImage img;
       std::string error;
-      if (!capture::ReadBytes(entry.path().string(), &bytes, &error) ||
-          !capture::DecodePng(bytes, &img, &error))
+      if (!engine->files().ReadFile(entry.path().string(), &bytes, &error) ||
+          !engine->files().DecodePng(bytes, &img, &error))
         return entry.path().string() + ": " + error;
       if (img.width != w || img.height != h)
         return eng::Str(entry.path().string(), ": ", img.width, " x ", img.height, ", expected ", w,

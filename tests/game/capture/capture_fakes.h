@@ -17,6 +17,7 @@
 #include "engine/store/clock.h"
 #include "engine/store/random.h"
 #include "engine/store/store.h"
+#include "platform/png_file.h"
 #include "tests/game/fake_audio.h"
 
 namespace capture_fakes {
@@ -154,6 +155,7 @@ struct World {
     ctx.audio = &audio;
     ctx.resources = &resources;
     ctx.screen = &screen;
+    ctx.files = &files;
     ctx.config = {{"shareText", "Look at my style!"}};
     ctx.dataDir = dataDir;
     engine = std::make_unique<eng::Engine>(ctx);
@@ -185,6 +187,7 @@ struct World {
   FakeAudio audio;
   FakeResources resources;
   FakeScreen screen;
+  plat::DesktopFiles files;
   std::unique_ptr<eng::Engine> engine;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "capture/CaptureFiles.h"
+#include "platform/png_file.h"
 #include "tests/game/capture/capture_fakes.h"
 
 namespace {
@@ -46,43 +47,6 @@ TEST(CaptureNames, PathsAndGalleryName) {
   EXPECT_EQ(GalleryFileName(At(2026, 3, 2, 9, 5, 7)), "Modique_Capture{0}_2026-03-02_09-05-07.png");
 }
 
-TEST(CapturePng, RoundTripKeepsColoursAndDropsAlpha) {
-  eng::PixelImage img = capture_fakes::ScreenPicture(64, 48);
-  img.rgba[3] = 10;  // alpha is not kept: the saved picture is RGB
-  std::vector<uint8_t> png;
-  std::string error;
-  ASSERT_TRUE(EncodePng(img, &png, &error)) << error;
-  ASSERT_GT(png.size(), 8u);
-  EXPECT_EQ(png[1], 'P');
-  eng::PixelImage back;
-  ASSERT_TRUE(DecodePng(png, &back, &error)) << error;
-  ASSERT_EQ(back.width, 64);
-  ASSERT_EQ(back.height, 48);
-  for (size_t i = 0; i < img.rgba.size(); ++i) {
-    if (i % 4 == 3)
-      ASSERT_EQ(back.rgba[i], 255) << i;
-    else
-      ASSERT_EQ(back.rgba[i], img.rgba[i]) << i;
-  }
-}
-
-TEST(CapturePng, BadInputIsRefused) {
-  std::vector<uint8_t> png;
-  std::string error;
-  eng::PixelImage empty;
-  EXPECT_FALSE(EncodePng(empty, &png, &error));
-  eng::PixelImage shortRows = capture_fakes::ScreenPicture(8, 8);
-  shortRows.rgba.resize(10);
-  EXPECT_FALSE(EncodePng(shortRows, &png, &error));
-  eng::PixelImage out;
-  EXPECT_FALSE(DecodePng({}, &out, &error));
-  EXPECT_FALSE(DecodePng({'n', 'o', 't', ' ', 'p', 'n', 'g', '!', '!'}, &out, &error));
-  // A PNG cut short decodes to nothing rather than to half a picture.
-  ASSERT_TRUE(EncodePng(capture_fakes::ScreenPicture(32, 32), &png, &error));
-  png.resize(png.size() / 2);
-  EXPECT_FALSE(DecodePng(png, &out, &error));
-}
-
 class CaptureFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,64 +58,19 @@ class CaptureFilesTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(CaptureFilesTest, FullDiskIsAnError) {
-  std::string error;
-  EXPECT_FALSE(WriteBytes("/dev/full", std::vector<uint8_t>(1 << 16, 7), &error));
-  EXPECT_NE(error.find("No space left"), std::string::npos) << error;
-}
-
-TEST_F(CaptureFilesTest, ReplaceMakesTheFolderAndReplaces) {
-  std::string path = (dir_ / "Modique" / "a.png").string();
-  std::string error;
-  ASSERT_TRUE(ReplaceFile(path, {1, 2, 3}, &error)) << error;
-  ASSERT_TRUE(ReplaceFile(path, {4, 5}, &error)) << error;
-  std::vector<uint8_t> bytes;
-  ASSERT_TRUE(ReadBytes(path, &bytes, &error));
-  EXPECT_EQ(bytes, (std::vector<uint8_t>{4, 5}));
-  for (auto& e : fs::directory_iterator(dir_ / "Modique"))
-    EXPECT_EQ(e.path().filename(), "a.png") << "left over: " << e.path();
-}
-
-// Two captures of one second write the same name at once: both succeed, one whole file stays.
-TEST_F(CaptureFilesTest, SimultaneousWritesOfOneNameLeaveOneWholeFile) {
-  std::string path = (dir_ / "Modique" / "same.png").string();
-  const std::vector<uint8_t> a(8 << 20, 'a'), b(8 << 20, 'b');
-  for (int round = 0; round < 10; ++round) {
-    bool okA = false, okB = false;
-    std::string errA, errB;
-    std::thread ta([&] { okA = ReplaceFile(path, a, &errA); });
-    std::thread tb([&] { okB = ReplaceFile(path, b, &errB); });
-    ta.join();
-    tb.join();
-    EXPECT_TRUE(okA) << errA;
-    EXPECT_TRUE(okB) << errB;
-    std::vector<uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(ReadBytes(path, &bytes, &error));
-    EXPECT_TRUE(bytes == a || bytes == b) << "round " << round << ": a mix of both writes";
-  }
-}
-
-TEST_F(CaptureFilesTest, BlockedFolderFailsAndLeavesNothing) {
-  std::ofstream(dir_ / "Modique") << "a file where the folder goes";
-  std::string error;
-  EXPECT_FALSE(ReplaceFile((dir_ / "Modique" / "a.png").string(), {1}, &error));
-  EXPECT_NE(error.find("Modique"), std::string::npos) << error;
-  EXPECT_TRUE(fs::is_regular_file(dir_ / "Modique"));
-}
-
 TEST_F(CaptureFilesTest, LoadPngPicture) {
+  plat::DesktopFiles files;
   std::string error;
-  EXPECT_TRUE(LoadPngPicture("").empty());
-  EXPECT_TRUE(LoadPngPicture((dir_ / "missing.png").string()).empty());
+  EXPECT_TRUE(LoadPngPicture(files, "").empty());
+  EXPECT_TRUE(LoadPngPicture(files, (dir_ / "missing.png").string()).empty());
   std::string junk = (dir_ / "junk.png").string();
-  ASSERT_TRUE(WriteBytes(junk, {1, 2, 3, 4}, &error));
-  EXPECT_TRUE(LoadPngPicture(junk).empty());
+  ASSERT_TRUE(plat::WriteBytes(junk, {1, 2, 3, 4}, &error));
+  EXPECT_TRUE(LoadPngPicture(files, junk).empty());
   std::vector<uint8_t> png;
-  ASSERT_TRUE(EncodePng(capture_fakes::ScreenPicture(16, 16), &png, &error));
+  ASSERT_TRUE(plat::EncodePng(capture_fakes::ScreenPicture(16, 16), &png, &error));
   std::string good = (dir_ / "good.png").string();
-  ASSERT_TRUE(WriteBytes(good, png, &error));
-  EXPECT_EQ(LoadPngPicture(good).path, "file:" + good);
+  ASSERT_TRUE(plat::WriteBytes(good, png, &error));
+  EXPECT_EQ(LoadPngPicture(files, good).path, "file:" + good);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "capture/CaptureFiles.h"
 #include "capture/GeneralScript.h"
 #include "capture/ShareScreenButton.h"
+#include "platform/png_file.h"
 #include "tests/game/capture/capture_scene.h"
 
 namespace {
@@ -20,8 +21,8 @@ eng::PixelImage ReadPng(const std::string& path) {
   std::vector<uint8_t> bytes;
   eng::PixelImage img;
   std::string error;
-  EXPECT_TRUE(modique::capture::ReadBytes(path, &bytes, &error)) << error;
-  EXPECT_TRUE(modique::capture::DecodePng(bytes, &img, &error)) << error;
+  EXPECT_TRUE(plat::ReadBytes(path, &bytes, &error)) << error;
+  EXPECT_TRUE(plat::DecodePng(bytes, &img, &error)) << error;
   return img;
 }
 
@@ -218,11 +219,11 @@ TEST(ShareScreenButton, CapturesAndSharesThroughTheScreensGeneralScript) {
 
 TEST(GeneralScript, LoadSprite) {
   CaptureScreen s("sprite");
-  EXPECT_TRUE(GeneralScript::LoadSprite("").empty());
-  EXPECT_TRUE(GeneralScript::LoadSprite(s.world.dataDir + "/none.png").empty());
+  EXPECT_TRUE(s.gs->LoadSprite("").empty());
+  EXPECT_TRUE(s.gs->LoadSprite(s.world.dataDir + "/none.png").empty());
   s.gs->TakeScreenShot();
   ASSERT_TRUE(s.world.FramesUntil([&] { return !s.world.phone.shares.empty(); }));
-  EXPECT_EQ(GeneralScript::LoadSprite(s.gs->FinalImagePath).path, "file:" + s.gs->FinalImagePath);
+  EXPECT_EQ(s.gs->LoadSprite(s.gs->FinalImagePath).path, "file:" + s.gs->FinalImagePath);
 }
 
 }  // namespace
