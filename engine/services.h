@@ -27,6 +27,10 @@ class Audio {
   virtual void StopMusic() = 0;
   virtual void SetGlobalVolume(float v) = 0;  // 0 mutes everything
   virtual float GlobalVolume() const = 0;
+  // The sound playing on the music channel now; empty when none.
+  virtual std::string MusicPlaying() const { return {}; }
+  // Sounds that started (one-shot, looping or music) since the last call, oldest first.
+  virtual std::vector<std::string> TakeStarted() { return {}; }
 };
 
 // Pictures and sounds known to the built content.

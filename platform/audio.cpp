@@ -10,6 +10,22 @@
 
 namespace plat {
 
+int SilentAudio::Play(const eng::Sound& s, float, bool loop) {
+  // Muted, a device starts nothing either.
+  if (s.empty() || volume_ <= 0) return -1;
+  started_.push_back(s.path);
+  const int channel = nextChannel_++;
+  if (loop) looping_.insert(channel);
+  return channel;
+}
+
+void SilentAudio::PlayMusic(const eng::Sound& s, float, bool loop) {
+  music_.clear();
+  if (s.empty()) return;
+  started_.push_back(s.path);
+  if (loop) music_ = s.path;
+}
+
 std::unique_ptr<MixerAudio> MixerAudio::Open(const DesktopResources& resources) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     eng::LogLine("sound: no audio subsystem (", SDL_GetError(), ")");
@@ -58,7 +74,10 @@ int MixerAudio::Play(const eng::Sound& s, float volume, bool loop) {
   Mix_Chunk* c = Chunk(s.path);
   if (!c) return -1;
   int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+  if (ch >= 0) {
+    Mix_Volume(ch, MixVolume(volume));
+    started_.push_back(s.path);
+  }
   return ch;
 }
 
@@ -82,13 +101,21 @@ void MixerAudio::PlayMusic(const eng::Sound& s, float volume, bool loop) {
   }
   musicVolume_ = volume;
   Mix_VolumeMusic(MixVolume(volume * volume_));
-  Mix_PlayMusic(music_, loop ? -1 : 1);
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) == 0) {
+    musicPath_ = s.path;
+    started_.push_back(s.path);
+  }
+}
+
+std::string MixerAudio::MusicPlaying() const {
+  return music_ && Mix_PlayingMusic() ? musicPath_ : std::string();
 }
 
 void MixerAudio::StopMusic() {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
+  musicPath_.clear();
 }
 
 void MixerAudio::SetGlobalVolume(float v) {

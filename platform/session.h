@@ -75,6 +75,7 @@ class Session final : public eng::GameHost {
   eng::SettingsStore& store() override { return *store_; }
   bool Screenshot(const std::string& file, std::string* error) override;
   bool quit() const override { return quit_; }
+  eng::Audio* audio() override { return audio_.get(); }
 
   // One frame of `dt` seconds; in headless runs the wall clock moves by dt.
   void Frame(double dt);

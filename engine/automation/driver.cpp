@@ -10,6 +10,7 @@
 
 #include "engine/automation/world.h"
 #include "engine/engine.h"
+#include "engine/services.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 #include "engine/store/clock.h"
@@ -774,6 +775,7 @@ Outcome ScriptDriver::Load(const Words& w) {
 
 Outcome ScriptDriver::Restart(const Words&) {
   std::string why;
+  CollectSounds();  // the old game's sounds were heard too
   launched_ = true;
   if (!host_.Restart(&why)) return Outcome::Err("the game could not start again: " + why);
   unframed_ = true;
@@ -1000,6 +1002,49 @@ Outcome ScriptDriver::Screenshot(const Words& w) {
   return Outcome::Ok();
 }
 
+// ---- sounds ----
+
+Audio* GameHost::audio() {
+  Engine* e = engine();
+  return e ? e->context().audio : nullptr;
+}
+
+void ScriptDriver::CollectSounds() {
+  if (Audio* a = host_.audio())
+    for (std::string& s : a->TakeStarted()) sounds_.push_back(std::move(s));
+}
+
+Outcome ScriptDriver::ExpectSound(const Words& w) {
+  CollectSounds();
+  for (const std::string& s : sounds_)
+    if (s == w[1]) {
+      sounds_.clear();
+      return Outcome::Pass();
+    }
+  std::string seen;
+  for (const std::string& s : sounds_) seen += (seen.empty() ? "" : ", ") + s;
+  return Outcome::Fail(Str("expected the sound ", w[1], " to have started, found ",
+                           seen.empty() ? std::string("no sound started") : seen));
+}
+
+Outcome ScriptDriver::ExpectPlaying(const Words& w) {
+  if (w[2] != "yes" && w[2] != "no") return Usage(w[0]);
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  size_t below = 0;
+  auto* src = OwnOrOnlyBelow<AudioSource>(o, &below);
+  if (!src)
+    return Outcome::Err(
+        below ? Str(w[1], " has no sound source of its own and ", below, " sound sources below it")
+              : w[1] + " has no sound source");
+  const bool playing = src->isPlaying();
+  const std::string what = src->clip.empty() ? std::string("its sound") : src->clip.path;
+  return Outcome::Check(playing == (w[2] == "yes"),
+                        Str("expected ", w[1], playing ? " silent, found " : " playing, found ",
+                            what, playing ? " playing" : " not playing"));
+}
+
 // One entry per command: its name, how many words it takes after the name, its usage line and
 // its handler. A wrong number of words answers with the usage line before the handler runs.
 const ScriptDriver::Command ScriptDriver::kCommands[] = {
@@ -1034,6 +1079,8 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"expect-log", 1, 1, "expect-log \"TEXT\"", &ScriptDriver::ExpectLog},
     {"dump", 0, 1, "dump [TARGET]", &ScriptDriver::Dump},
     {"screenshot", 1, 1, "screenshot FILE", &ScriptDriver::Screenshot},
+    {"expect-sound", 1, 1, "expect-sound NAME", &ScriptDriver::ExpectSound},
+    {"expect-playing", 2, 2, "expect-playing TARGET yes|no", &ScriptDriver::ExpectPlaying},
 };
 
 const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) {

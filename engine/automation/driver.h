@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class Audio;
 class Engine;
 class ManualClock;
 class SceneObject;
@@ -38,6 +39,8 @@ class GameHost {
   virtual bool Screenshot(const std::string& file, std::string* error) = 0;
   // True once the game asked to quit (and was ended).
   virtual bool quit() const = 0;
+  // The sound output, which keeps account of the sounds started (default: the running game's).
+  virtual Audio* audio();
 };
 
 class ScriptDriver {
@@ -113,6 +116,8 @@ class ScriptDriver {
   Outcome ExpectLog(const Words& w);
   Outcome Dump(const Words& w);
   Outcome Screenshot(const Words& w);
+  Outcome ExpectSound(const Words& w);
+  Outcome ExpectPlaying(const Words& w);
 
   Outcome Tap(const std::string& target);
   Outcome Call(SceneObject* on, const std::string& method, const std::vector<std::string>& args);
@@ -125,6 +130,7 @@ class ScriptDriver {
   bool ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error,
                  const FieldInfo** info = nullptr);
   StoredValue ReadKey(const std::string& key);
+  void CollectSounds();  // moves the sounds started since the last look into sounds_
 
   GameHost& host_;
   std::ostream& out_;
@@ -137,6 +143,7 @@ class ScriptDriver {
   int logObserver_ = 0;
   std::mutex logMu_;
   std::vector<std::string> log_;
+  std::vector<std::string> sounds_;  // started since the script began or the last held expect-sound
   Vec2 pointer_;
   bool pointerHeld_ = false;
 };

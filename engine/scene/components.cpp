@@ -196,14 +196,19 @@ void AudioSource::PlayOneShot(const Sound& s) {
 void AudioSource::Stop() {
   Audio* a = AudioOf(*this);
   if (!a) return;
-  if (isMusic) a->StopMusic();
+  // The music channel is shared: stop it only when it plays this source's clip, not the music
+  // another source just started.
+  if (isMusic && !clip.empty() && a->MusicPlaying() == clip.path) a->StopMusic();
   if (channel_ >= 0) a->StopChannel(channel_);
   channel_ = -1;
 }
 
 bool AudioSource::isPlaying() const {
   Audio* a = AudioOf(*this);
-  return a && channel_ >= 0 && a->ChannelPlaying(channel_);
+  if (!a) return false;
+  // One music channel for the whole game: this source plays while its clip is on it.
+  if (isMusic) return !clip.empty() && a->MusicPlaying() == clip.path;
+  return channel_ >= 0 && a->ChannelPlaying(channel_);
 }
 
 void AudioSource::Awake() {
