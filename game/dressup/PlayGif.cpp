@@ -19,10 +19,14 @@ void PlayGif::ShowFrame() {
 // zero; it steps every frame too.
 double PlayGif::ScaleStepWait() const { return scalingSpeed > 0 ? 1 / scalingSpeed : 0; }
 
-void PlayGif::Start() {
+// A copy is drawn before its Start when it is spawned by a routine: from the moment it exists it
+// must be transparent and on its own first frame, not showing the template's picture.
+void PlayGif::Awake() {
   if (auto* img = Img()) img->color.a = 0;
-  StartCoroutine(Run());
+  ShowFrame();
 }
+
+void PlayGif::Start() { StartCoroutine(Run()); }
 
 eng::Routine PlayGif::Run() {
   eng::SceneObject* rect = rectTransform ? rectTransform : object();

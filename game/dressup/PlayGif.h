@@ -20,6 +20,7 @@ class PlayGif : public eng::TriggerHandler {
   bool isPlaying = true;
   bool canDelete = true;
 
+  void Awake() override;
   void Start() override;
   void OnTriggerEnter(eng::SceneObject* other) override;
 

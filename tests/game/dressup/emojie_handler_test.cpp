@@ -149,6 +149,23 @@ TEST(PlayGif, GrowsPlaysShrinksAndGoes) {
   EXPECT_EQ(m.spawn->ChildCount(), 0);
 }
 
+// A sticker spawned by a burst's routine is drawn once before its Start runs: it must not show
+// the template's (happy) picture then.
+TEST(PlayGif, ASpawnedStickerIsTransparentOnItsOwnFirstFrame) {
+  for (EmojiType type : {EmojiType::Angry, EmojiType::Sad}) {
+    Mood m;
+    ASSERT_NE(m.h, nullptr);
+    m.h->ShowEmojies(type, 1);
+    eng::SceneObject* s = m.spawn->Child(0);
+    ASSERT_NE(s, nullptr);
+    const auto* img = s->GetComponent<eng::Image>();
+    const auto& frames = s->GetComponent<PlayGif>()->sprites;
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(img->picture.path, frames[0].path);
+    EXPECT_EQ(img->color.a, 0);
+  }
+}
+
 TEST(PlayGif, ScalingSpeedOneWaitsASecondPerStep) {
   Mood m;
   ASSERT_NE(m.h, nullptr);
