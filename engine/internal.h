@@ -1,9 +1,15 @@
 #pragma once
 // Engine internals shared by its own source files (not for the game).
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/store/log.h"
 
 namespace eng {
 
@@ -34,5 +40,67 @@ class Engine::TweenSystem {
   struct Impl;
   std::unique_ptr<Impl> impl;
 };
+
+// Defined in scene.cpp: every object reference a component holds.
+void ForEachObjectRef(Component& c, const std::function<void(SceneObject*&)>& fn);
+
+// Helpers of the engine's parts (life, screens, frame, input, drawing).
+namespace internal {
+
+// Engines inside a frame or a screen switch, where freeing the screen would pull the floor
+// from under the running callback.
+inline std::set<const Engine*>& Busy() {
+  static std::set<const Engine*> busy;
+  return busy;
+}
+
+struct BusyScope {
+  explicit BusyScope(const Engine* e) : engine(e), outer(Busy().count(e) > 0) { Busy().insert(e); }
+  ~BusyScope() { Leave(); }
+  void Leave() {
+    if (!outer && engine) Busy().erase(engine);
+    engine = nullptr;
+  }
+  const Engine* engine;
+  bool outer;
+};
+
+inline std::string Describe(const Component* c) {
+  std::string type = c->type() ? c->type()->name : std::string("component");
+  return type + " on " + (c->object() ? c->object()->Path() : std::string("?"));
+}
+
+// Runs a component callback; an exception ends that callback only.
+template <class F>
+void Guard(Component* c, const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogLine(Describe(c), ": ", what, " failed: ", e.what());
+  } catch (...) {
+    LogLine(Describe(c), ": ", what, " failed");
+  }
+}
+
+inline void Collect(SceneObject& o, std::vector<SceneObject*>* out) {
+  out->push_back(&o);
+  for (size_t i = 0; i < o.children().size(); ++i) Collect(*o.children()[i], out);
+}
+
+// Shown objects, parents before children.
+inline void CollectShown(SceneObject& o, std::vector<SceneObject*>* out) {
+  if (!o.activeSelf()) return;
+  out->push_back(&o);
+  for (size_t i = 0; i < o.children().size(); ++i) CollectShown(*o.children()[i], out);
+}
+
+template <class T>
+T* Enabled(const SceneObject* o) {
+  for (auto& c : o->components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled) return t;
+  return nullptr;
+}
+
+}  // namespace internal
 
 }  // namespace eng
