@@ -2,16 +2,17 @@
 // The component registry: every component type registers once its type name, its fields and
 // its bindable methods, under the names the screen files and scripts use.
 //
-//   eng::Register<DressUp>("DressUp")
-//       .Field("Dress", &DressUp::Dress)            // SceneObject*
-//       .Field("DressGlow", &DressUp::DressGlow)    // std::vector<SceneObject*>
-//       .Field("DressesAssign", &DressUp::DressesAssign)  // std::vector<Picture>
-//       .Method("DressChange", &DressUp::DressChange)     // void(int)
-//       .Method("DeleteDress", &DressUp::DeleteDress);    // void()
+//   eng::Register<Wardrobe>("Wardrobe")
+//       .Field("Dress", &Wardrobe::Dress)                    // SceneObject*
+//       .Field("DressGlow", &Wardrobe::DressGlow)            // std::vector<SceneObject*>
+//       .Field("minute", &Wardrobe::match, &Match::minute)   // a member struct's field, flat
+//       .Method("DressChange", &Wardrobe::DressChange)       // void(int)
+//       .Method("DeleteDress", &Wardrobe::DeleteDress);      // void()
 //
 // Registration usually happens in a function the program calls once at start-up
 // (see RegisterEngineTypes and the game's RegisterGameTypes).
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -303,6 +304,10 @@ class TypeBuilder {
     f.enumNames = names;
     f.set = [at, names](Component& c, const nlohmann::json& j, RefResolver&) -> std::string {
       if (j.is_number_integer()) {
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<uint64_t>() <= INT_MAX
+                              : j.get<int64_t>() >= INT_MIN && j.get<int64_t>() <= INT_MAX;
+        if (!fits) return "enum value out of range";
         at(static_cast<T&>(c)) = static_cast<E>(j.get<int>());
         return {};
       }
