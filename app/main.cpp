@@ -19,7 +19,6 @@
 #include "game.h"
 #include "platform/session.h"
 #include "platform/window.h"
-#include "test_probe.h"
 
 #if __has_include("catalogue/catalogue.h")
 #include "catalogue/catalogue.h"
@@ -232,7 +231,6 @@ int main(int argc, char** argv) {
 
   eng::RegisterEngineTypes();
   modique::RegisterGameTypes();
-  app::RegisterTestTypes();
 
   const std::string contentDir = plat::FindContentDir();
   if (!fs::is_directory(contentDir + "/screens")) {

@@ -156,7 +156,7 @@ void BM_CaptureInHeadlessGame(benchmark::State& state) {
   plat::SessionOptions o;
   o.headless = true;
   o.dataDir = scratch.dataDir + "/game";
-  o.contentDir = MODIQUE_CONTENT_DIR;
+  o.contentDir = MODIQUE_TEST_CONTENT_DIR;  // TestCapture is a test screen
   o.seed = 1;
   eng::DateTime start;
   eng::ParseIsoDateTime("2026-03-02T10:00:00", &start);

@@ -14,6 +14,7 @@
 
 #include "engine/store/log.h"
 #include "engine/store/store.h"
+#include "platform/folder_locks.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ class Bare {
 std::unique_ptr<eng::SettingsStore> OpenStore(const std::string& dir) {
   eng::Log::SetEnabled(false);
   std::string error;
-  auto store = eng::SettingsStore::Open(dir, &error);
+  static plat::FlockFolderLocks locks;
+  auto store = eng::SettingsStore::Open(dir, locks, &error);
   if (!store) abort();
   return store;
 }

@@ -94,6 +94,20 @@ class PhoneServices {
   virtual void SetMultiTouch(bool on) { (void)on; }
 };
 
+// One process per data folder: the platform locks a folder for as long as the Held lives.
+class FolderLocks {
+ public:
+  enum class Result { Taken, Busy, Unavailable };
+  class Held {
+   public:
+    virtual ~Held() = default;
+  };
+  virtual ~FolderLocks() = default;
+  // Busy: another process holds `dir` (*why names it); Unavailable: it cannot be locked now
+  // (*why says why).
+  virtual Result Take(const std::string& dir, std::unique_ptr<Held>* held, std::string* why) = 0;
+};
+
 // Screen capture and PNG files.
 class Screen {
  public:

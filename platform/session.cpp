@@ -37,7 +37,7 @@ bool Session::OpenStore(std::string* error) {
     return true;
   }
   std::string why;
-  store_ = eng::SettingsStore::Open(options_.dataDir, &why);
+  store_ = eng::SettingsStore::Open(options_.dataDir, folderLocks_, &why);
   if (!store_) {
     *error =
         why.empty() ? "the settings store in " + options_.dataDir + " could not be opened" : why;

@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop_phone.h"
 #include "platform/desktop_resources.h"
+#include "platform/folder_locks.h"
 #include "platform/png_file.h"
 
 namespace plat {
@@ -103,6 +104,7 @@ class Session final : public eng::GameHost {
   SessionOptions options_;
   GameHooks hooks_;
   nlohmann::json config_ = nlohmann::json::object();
+  FlockFolderLocks folderLocks_;  // outlives the store that holds one
   std::unique_ptr<eng::SettingsStore> store_;
   std::unique_ptr<eng::ManualClock> manualClock_;
   std::unique_ptr<eng::Clock> realClock_;  // window runs

@@ -1,9 +1,6 @@
 #include "engine/store/store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -14,6 +11,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/services.h"
 #include "engine/store/log.h"
 
 // Durability: WAL with synchronous=NORMAL. A commit is in the write-ahead log (the OS page cache)
@@ -22,8 +20,8 @@
 // add an fsync to every write — milliseconds on phone flash, too slow for a frame.
 // The automatic checkpoint is off (it stalls one write in a thousand for 7-14 ms); the engine calls
 // Checkpoint() between screens, which also makes everything before it safe from power loss.
-// One process per data folder: an flock()ed lock file beside the database (it names the holder's
-// pid); inside it SQLite runs in exclusive locking mode.
+// One process per data folder: a lock the platform takes on the folder (FolderLocks); inside it
+// SQLite runs in exclusive locking mode.
 
 namespace eng {
 namespace {
@@ -32,7 +30,6 @@ namespace fs = std::filesystem;
 using Value = std::variant<int, std::string>;
 
 constexpr const char* kDbName = "settings.db";
-constexpr const char* kLockName = "settings.lock";
 constexpr int kApplicationId = 0x4D6F6451;  // "MoDQ": tells our file from any other SQLite file
 constexpr const char* kLogPrefix = "Settings store: ";
 
@@ -40,52 +37,7 @@ const char* KindName(const Value& v) { return v.index() == 0 ? "an integer" : "a
 
 std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
 
-// ---- the folder lock ----
-
-enum class LockResult { Taken, Busy, Unavailable };
-
-class FolderLock {
- public:
-  explicit FolderLock(int fd) : fd_(fd) {}
-  ~FolderLock() { ::close(fd_); }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
-  static LockResult Take(const std::string& dir, std::unique_ptr<FolderLock>* out,
-                         std::string* why) {
-    const std::string path = (fs::path(dir) / kLockName).string();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      *why = "cannot create " + path + ": " + std::strerror(errno);
-      return LockResult::Unavailable;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const int err = errno;
-      if (err == EWOULDBLOCK) {
-        char buf[32] = {};
-        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
-        *why = "the data folder " + dir + " is in use by another process";
-        if (n > 0) *why += Str(" (pid ", std::string(buf, n), ")");
-        ::close(fd);
-        return LockResult::Busy;
-      }
-      *why = "cannot lock " + path + ": " + std::strerror(err);
-      ::close(fd);
-      return LockResult::Unavailable;
-    }
-    // The holder's pid, for the refusal message of a second process; best effort.
-    const std::string pid = std::to_string(::getpid());
-    if (::ftruncate(fd, 0) == 0) {
-      [[maybe_unused]] ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);
-    }
-    *out = std::make_unique<FolderLock>(fd);
-    return LockResult::Taken;
-  }
-
- private:
-  int fd_;
-};
+using LockResult = FolderLocks::Result;
 
 // ---- SQLite helpers ----
 
@@ -218,7 +170,7 @@ std::string UtcStamp() {
 class Store final : public SettingsStore {
  public:
   // dir empty: in memory only.
-  explicit Store(std::string dir) : dir_(std::move(dir)) {}
+  Store(std::string dir, FolderLocks* locks) : dir_(std::move(dir)), locks_(locks) {}
 
   ~Store() override {
     if (!dir_.empty() && !FlushPending()) {
@@ -233,7 +185,7 @@ class Store final : public SettingsStore {
   LockResult Start(std::string* why) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    const LockResult r = FolderLock::Take(dir_, &lock_, why);
+    const LockResult r = locks_->Take(dir_, &lock_, why);
     if (r == LockResult::Busy) return r;
     if (r == LockResult::Unavailable)
       Problem(*why + "; changes are kept in memory until the folder can be written");
@@ -360,7 +312,7 @@ class Store final : public SettingsStore {
   bool Reattach() {
     if (!lock_) {
       std::string why;
-      const LockResult r = FolderLock::Take(dir_, &lock_, &why);
+      const LockResult r = locks_->Take(dir_, &lock_, &why);
       if (r != LockResult::Taken) {
         Problem(why);
         return false;
@@ -483,7 +435,8 @@ class Store final : public SettingsStore {
   }
 
   std::string dir_;
-  std::unique_ptr<FolderLock> lock_;
+  FolderLocks* locks_;  // null: in memory only
+  std::unique_ptr<FolderLocks::Held> lock_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::unordered_map<std::string, Value> cache_;
@@ -494,8 +447,9 @@ class Store final : public SettingsStore {
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& dir, std::string* error) {
-  auto store = std::make_unique<Store>(dir.empty() ? std::string(".") : dir);
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& dir, FolderLocks& locks,
+                                                   std::string* error) {
+  auto store = std::make_unique<Store>(dir.empty() ? std::string(".") : dir, &locks);
   std::string why;
   if (store->Start(&why) == LockResult::Busy) {
     LogLine(kLogPrefix, why);
@@ -506,7 +460,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& dir, std::
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
-  return std::make_unique<Store>(std::string());
+  return std::make_unique<Store>(std::string(), nullptr);
 }
 
 }  // namespace eng

@@ -8,11 +8,15 @@
 
 namespace eng {
 
+class FolderLocks;
+
 class SettingsStore {
  public:
-  // Opens (or creates) the store in folder `dir`. Returns null with *error set when another
-  // process holds the folder. A damaged file is moved aside and a fresh store starts.
-  static std::unique_ptr<SettingsStore> Open(const std::string& dir, std::string* error);
+  // Opens (or creates) the store in folder `dir`, taking the folder with `locks` (which must
+  // outlive the store). Returns null with *error set when another process holds the folder. A
+  // damaged file is moved aside and a fresh store starts.
+  static std::unique_ptr<SettingsStore> Open(const std::string& dir, FolderLocks& locks,
+                                             std::string* error);
   // A store that lives in memory only (tests).
   static std::unique_ptr<SettingsStore> InMemory();
 

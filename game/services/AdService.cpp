@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
-#include "frontend/CMP.h"
 #include "services/AnalyticsService.h"
+#include "services/ConsentService.h"
 #include "services/LocalAdNetwork.h"
 
 namespace modique {
@@ -121,7 +121,7 @@ void AdService::WireNetwork() {
   };
 }
 
-bool AdService::Allowed() const { return CMP::CanRequestAds(); }
+bool AdService::Allowed() const { return ConsentService::CanRequestAdsNow(); }
 
 void AdService::Update() {
   if (!initialised_ && net_ && Allowed()) Initialise();

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "engine/store/log.h"
+#include "platform/folder_locks.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
+
+plat::FlockFolderLocks folderLocks;
 
 // A fresh data folder per test, and every log line the test produced.
 class StoreTest : public ::testing::Test {
@@ -42,7 +45,7 @@ class StoreTest : public ::testing::Test {
 
   std::unique_ptr<SettingsStore> OpenStore() {
     std::string error;
-    auto store = SettingsStore::Open(dir_, &error);
+    auto store = SettingsStore::Open(dir_, folderLocks, &error);
     EXPECT_NE(store, nullptr) << error;
     return store;
   }
@@ -177,7 +180,7 @@ TEST_F(StoreTest, SecondOpenerIsRefused) {
   first->WriteInt("TotalCoins", 10);
 
   std::string error;
-  EXPECT_EQ(SettingsStore::Open(dir_, &error), nullptr);
+  EXPECT_EQ(SettingsStore::Open(dir_, folderLocks, &error), nullptr);
   EXPECT_NE(error.find("in use by another process"), std::string::npos) << error;
   EXPECT_NE(error.find(dir_), std::string::npos) << error;
 
@@ -186,7 +189,7 @@ TEST_F(StoreTest, SecondOpenerIsRefused) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::string e;
-    _exit(SettingsStore::Open(dir_, &e) == nullptr && !e.empty() ? 0 : 1);
+    _exit(SettingsStore::Open(dir_, folderLocks, &e) == nullptr && !e.empty() ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -432,7 +435,7 @@ TEST_F(StoreTest, CommittedWritesSurviveSigkill) {
   if (child == 0) {
     close(pipeFds[0]);
     std::string error;
-    auto store = SettingsStore::Open(dir_, &error);
+    auto store = SettingsStore::Open(dir_, folderLocks, &error);
     if (!store) _exit(3);
     for (int i = 0;; ++i) {
       store->WriteInt("count", i);

@@ -16,9 +16,8 @@ namespace testing_modique {
 
 namespace fs = std::filesystem;
 
-std::string ModiquePath() {
-  return (fs::path(MODIQUE_CONTENT_DIR).parent_path() / "modique").string();
-}
+// The test program: the game with the test screens and their components.
+std::string ModiquePath() { return MODIQUE_TEST_PROGRAM; }
 
 std::vector<std::string> Run::outLines() const {
   std::vector<std::string> lines;

@@ -1,4 +1,5 @@
-#include "test_probe.h"
+// Small components of the test screens (tests/content/screens): they let scripts check taps,
+// drags, labels, the store and quitting through the real program.
 
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
@@ -56,8 +57,6 @@ class TestDrag : public eng::PointerHandler {
   }
 };
 
-}  // namespace
-
 void RegisterTestTypes() {
   eng::Register<TestProbe>("TestProbe")
       .Field("label", &TestProbe::label)
@@ -71,5 +70,11 @@ void RegisterTestTypes() {
       .Method("Quit", &TestProbe::Quit);
   eng::Register<TestDrag>("TestDrag").Field("drops", &TestDrag::drops);
 }
+
+// Linked into the test program only: registering before main() keeps the product's main() free
+// of test code.
+[[maybe_unused]] const bool registered = (RegisterTestTypes(), true);
+
+}  // namespace
 
 }  // namespace app
