@@ -19,9 +19,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from families import (figure, wardrobe, makeup, scenes, ui, people,  # noqa: E402
-                      stickers, logo)
+                      stickers, logo, front)
 
-FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo]
+FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front]
 
 
 def collect():

@@ -40,6 +40,7 @@ void GameManager::RegisterStatics() {
   AddField("SoundOn", &GameManager::SoundOn);
   AddField("RightCounter", &GameManager::RightCounter);
   AddField("LeftCounter", &GameManager::LeftCounter);
+  AddField("EventNo", &GameManager::EventNo);
   AddField("PhotoNo", &GameManager::PhotoNo);
   AddField("SpecialOffercount", &GameManager::SpecialOffercount);
   AddField("is_old_position", &GameManager::is_old_position);

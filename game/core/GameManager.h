@@ -29,6 +29,7 @@ class GameManager {
   bool SoundOn = true;
   int RightCounter = 0;
   int LeftCounter = 0;
+  int EventNo = 0;  // the event chosen in an event list (not MainSelection.EventNo)
   int PhotoNo = 1;
   int SpecialOffercount = 0;
   eng::Vec3 is_old_position;

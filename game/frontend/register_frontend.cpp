@@ -5,6 +5,7 @@
 #include "frontend/CoinGift.h"
 #include "frontend/CoinsText.h"
 #include "frontend/Dont_Destroy.h"
+#include "frontend/DressAndMakeUpSelection.h"
 #include "frontend/GoToMainMenu.h"
 #include "frontend/LevelLauncher.h"
 #include "frontend/LoadNewPanle.h"
@@ -12,12 +13,20 @@
 #include "frontend/LogSwitch.h"
 #include "frontend/MainMenu.h"
 #include "frontend/MainSelection.h"
+#include "frontend/MoodScript.h"
 #include "frontend/NewLoadingTwinkleScript.h"
+#include "frontend/NewTutorial.h"
+#include "frontend/PanelSwitch.h"
+#include "frontend/SelectionAb_Test.h"
+#include "frontend/SelectionScene.h"
 #include "frontend/SendNotificationScript.h"
+#include "frontend/SettingPanel.h"
 #include "frontend/SplashAnmation.h"
 #include "frontend/Splashoading.h"
+#include "frontend/Wating_for_hint_script.h"
 #include "frontend/unlockLoading.h"
 #include "game.h"
+#include "services/RatePromptScheduler.h"
 
 namespace modique {
 
@@ -39,11 +48,24 @@ void RegisterFrontendTypes() {
   CoinGift::Register();
   MainMenu::Register();
   MainSelection::Register();
+  MoodScript::Register();
+  SettingPanel::Register();
+  SelectionAb_Test::Register();
+  PanelSwitch::Register();
+  SelectionScene::Register();
+  DressAndMakeUpSelection::Register();
+  NewTutorial::Register();
+  Wating_for_hint_script::Register();
+  RatePromptScheduler::Register();
+  RateUsCheckObj::Register();
   LevelLauncher::Register();
   SceneLink::Register();
 }
 
-void ResetFrontendState() { MainSelection::ResetRunState(); }
+void ResetFrontendState() {
+  MainSelection::ResetRunState();
+  Wating_for_hint_script::popup_value = 0;
+}
 
 // The first scene of the build order.
 std::string FirstScreen() { return scenes::Consent; }
