@@ -45,6 +45,9 @@ const char* kHelp =
     "  --config FILE           JSON values over the game's configuration\n"
     "  --window WxH            window size in screen units (default 540x960)\n"
     "  --screen NAME           start on screen NAME instead of the first one (development)\n"
+    "  --stats                 frame statistics: an overlay in the window, percentiles of\n"
+    "                          frame time and main-loop work in the log at exit\n"
+    "  --picture-cache MIB     memory for decoded pictures (default 96)\n"
     "  --check-content         check every screen file and the catalogue; exit 1 on a fault\n"
     "  --help, --version\n"
     "\n"
@@ -54,6 +57,8 @@ const char* kHelp =
 struct Flags {
   bool headless = false;
   bool checkContent = false;
+  bool stats = false;
+  size_t pictureCacheBytes = plat::DrawRenderer::kDefaultCacheBudget;
   std::string dataDir, configFile, script, screen;
   std::optional<uint64_t> seed;
   std::optional<eng::DateTime> clock;
@@ -101,6 +106,17 @@ bool ParseFlags(int argc, char** argv, Flags* f, std::string* error, bool* exitN
       }
       f->window.width = w;
       f->window.height = h;
+    } else if (k == "--stats") {
+      f->stats = true;
+    } else if (k == "--picture-cache") {
+      if (!value(&v)) return false;
+      char* end = nullptr;
+      unsigned long mib = std::strtoul(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-' || mib < 1 || mib > 65536) {
+        *error = "--picture-cache needs a size in MiB (1-65536), not " + v;
+        return false;
+      }
+      f->pictureCacheBytes = size_t(mib) << 20;
     } else if (k == "--screen") {
       if (!value(&f->screen)) return false;
     } else if (k == "--script") {
@@ -257,6 +273,8 @@ int main(int argc, char** argv) {
   o.seed = flags.seed;
   o.clockStart = flags.clock;
   o.sound = !flags.headless;
+  o.stats = flags.stats;
+  o.pictureCacheBytes = flags.pictureCacheBytes;
   int status = 0;
   {
     plat::Session session(o, Hooks(flags.screen));

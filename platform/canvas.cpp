@@ -25,6 +25,9 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Draw(const std::vector<eng::DrawItem>& items) {
+  // What the canvas draws is a picture someone keeps: every picture in it, however long the
+  // decode takes (within reason).
+  draw_->WaitForPictures(items, kPictureWaitSeconds);
   draw_->Draw(items, Viewport{});
   SDL_RenderPresent(renderer_);
 }

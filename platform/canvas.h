@@ -18,6 +18,7 @@ namespace plat {
 
 class Canvas final : public eng::Screen {
  public:
+  static constexpr double kPictureWaitSeconds = 10;
   using ListSource = std::function<void(std::vector<eng::DrawItem>*)>;
   // Null with *error set when SDL cannot make the surface or the renderer.
   static std::unique_ptr<Canvas> Create(const std::string& contentDir, std::string* error);

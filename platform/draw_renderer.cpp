@@ -72,17 +72,19 @@ void DrawPiece(SDL_Renderer* r, SDL_Texture* tex, const Piece& p, eng::Vec2 cent
 }  // namespace
 
 DrawRenderer::DrawRenderer(SDL_Renderer* renderer, std::string contentDir)
-    : r_(renderer), contentDir_(std::move(contentDir)) {
+    : r_(renderer),
+      contentDir_(std::move(contentDir)),
+      decoder_(std::make_unique<PictureDecoder>()) {
   ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
   if (!ttfReady_) eng::LogLine("text: font engine failed to start: ", TTF_GetError());
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 DrawRenderer::~DrawRenderer() {
-  for (auto& [k, t] : pictures_)
-    if (t) SDL_DestroyTexture(t);
-  for (auto& [k, f] : files_)
-    if (f.texture) SDL_DestroyTexture(f.texture);
+  for (auto& [k, e] : pictures_) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+  }
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (white_) SDL_DestroyTexture(white_);
@@ -123,47 +125,6 @@ SDL_Texture* DrawRenderer::PillTexture() {
   SDL_SetTextureBlendMode(pill_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(pill_, SDL_ScaleModeLinear);
   return pill_;
-}
-
-SDL_Texture* DrawRenderer::Picture(const std::string& path) {
-  if (path.empty()) return WhiteTexture();
-  if (path == kPillPicture) return PillTexture();
-  if (path.rfind("file:", 0) == 0) return FileTexture(path.substr(5));
-  auto it = pictures_.find(path);
-  if (it != pictures_.end()) return it->second;
-  SDL_Texture* t = nullptr;
-  if (!SafeResourcePath(path)) {
-    eng::LogLine("picture refused (bad path): ", path);
-  } else {
-    std::string file = contentDir_ + "/pictures/" + path + ".png";
-    t = IMG_LoadTexture(r_, file.c_str());
-    if (!t) eng::LogLine("picture missing: ", path, " (", IMG_GetError(), ")");
-  }
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  }
-  pictures_[path] = t;
-  return t;
-}
-
-SDL_Texture* DrawRenderer::FileTexture(const std::string& file) {
-  struct stat st {};
-  long long stamp =
-      stat(file.c_str(), &st) == 0
-          ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec
-          : -1;
-  FilePicture& entry = files_[file];
-  if (entry.stamp == stamp) return entry.texture;
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry.texture = stamp < 0 ? nullptr : IMG_LoadTexture(r_, file.c_str());
-  if (!entry.texture) eng::LogLine("picture missing: file:", file);
-  entry.stamp = stamp;
-  if (entry.texture) {
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-  }
-  return entry.texture;
 }
 
 void DrawRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& vp,
@@ -225,7 +186,7 @@ void DrawRenderer::PopClip() {
 
 void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
   if (it.color.a <= 0) return;
-  SDL_Texture* tex = Picture(it.picture);
+  SDL_Texture* tex = ShownPicture(it);
   if (!tex) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

@@ -3,17 +3,20 @@
 // nine-slice), texts through SDL2_ttf, clip rectangles. The reference screen (1080 x 1920) is
 // mapped onto the output through a scale and an offset (letterboxing).
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "engine/engine.h"
+#include "platform/picture_decoder.h"
 
 namespace plat {
 
@@ -36,8 +39,31 @@ class DrawRenderer {
   // then draws the items in order.
   void Draw(const std::vector<eng::DrawItem>& items, const Viewport& vp,
             SDL_Color background = {0, 0, 0, 255});
-  // A picture texture by resource path (cached); null when the file is missing.
+  // A picture texture by resource path, or "file:" + absolute PNG path; null while it is being
+  // decoded (asked for here) and when the file is missing.
   SDL_Texture* Picture(const std::string& path);
+
+  // ---- decoded pictures (picture_cache.cpp) ----
+  // Turns pictures decoded since the last call into textures for at most `uploadMs` of this
+  // frame (at least one when any waits; 0: none), then releases pictures over the budget.
+  // Called once a frame.
+  void Tick(double uploadMs);
+  // Decodes and uploads every picture of `items` before it returns, for up to `seconds`;
+  // false when some were still not ready then.
+  bool WaitForPictures(const std::vector<eng::DrawItem>& items, double seconds);
+  // Starts decoding the pictures of a screen about to show; true once all are textures (or
+  // known missing). They are kept until the next Prepare.
+  bool Prepare(const std::vector<std::string>& paths);
+  // Bytes of decoded pictures held before the least recently used are released.
+  void SetCacheBudget(size_t bytes) { budget_ = bytes; }
+  // The pictures never released (those of the loaded screens).
+  void SetKeepSource(std::function<void(std::unordered_set<std::string>*)> keep) {
+    keep_ = std::move(keep);
+  }
+  size_t PendingPictures() const;  // asked for, not yet a texture
+  size_t CacheBytes() const { return cacheBytes_; }
+  bool HasTexture(const std::string& path) const;
+  static constexpr size_t kDefaultCacheBudget = size_t(96) << 20;
   size_t CachedTexts() const { return texts_.size(); }
 
  private:
@@ -63,14 +89,39 @@ class DrawRenderer {
 
   SDL_Renderer* r_;
   std::string contentDir_;
-  std::unordered_map<std::string, SDL_Texture*> pictures_;  // null = missing (logged once)
-  // Runtime pictures on disk ("file:/abs/path.png"), reloaded when the file changes.
-  struct FilePicture {
-    long long stamp = -2;  // -2: never looked at; -1: no such file
+  // A picture keeps its old texture while a newer decode of it is under way (a "file:" picture
+  // whose file changed), so it never flashes.
+  struct CachedPicture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // decoded, not yet a texture
+    size_t bytes = 0;                // of texture and surface
+    uint64_t lastUse = 0;            // tick
+    int decoding = 0;                // requests not yet taken back
+    bool missing = false;
+    bool logged = false;
+    std::string error;
+    long long stamp = -2;  // "file:" pictures: the file's time last asked for; -1 no such file
   };
-  std::unordered_map<std::string, FilePicture> files_;
-  SDL_Texture* FileTexture(const std::string& file);
+  // Asks for the decode when needed; logs a missing picture once when `log`.
+  CachedPicture* Lookup(const std::string& path, bool urgent, bool log);
+  void TakeDecoded();
+  void Upload(CachedPicture& e);
+  void Evict();
+  // The picture an item shows: its own, or while that decodes the one its object showed.
+  SDL_Texture* ShownPicture(const eng::DrawItem& it);
+  std::unordered_map<std::string, CachedPicture> pictures_;
+  std::unique_ptr<PictureDecoder> decoder_;
+  struct Shown {
+    std::string path;
+    uint64_t tick = 0;
+  };
+  std::unordered_map<const eng::SceneObject*, Shown> shown_;
+  std::unordered_set<std::string> preparing_;
+  std::function<void(std::unordered_set<std::string>*)> keep_;
+  size_t budget_ = kDefaultCacheBudget;
+  size_t cacheBytes_ = 0;
+  uint64_t ticks_ = 0;
+  uint64_t nextEvict_ = 0;  // nothing could go: look again from this tick
   std::map<std::string, TTF_Font*> fonts_;  // "name|px|outline"
   std::map<TextKey, TextTexture> texts_;
   SDL_Texture* white_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/store/log.h"
 #include "platform/config.h"
 #include "platform/png_file.h"
+#include "platform/screen_pictures.h"
 
 namespace plat {
 
@@ -28,6 +29,7 @@ Session::Session(SessionOptions options, GameHooks hooks)
 
 Session::~Session() {
   EndGame();
+  if (options_.stats && stats_.frames() > 0) eng::LogLine(stats_.Summary());
   eng::Log::SetFile("");
 }
 
@@ -99,6 +101,7 @@ bool Session::Open(std::string* error) {
     *error = why;
     return false;
   }
+  ConfigureRenderer(canvas_->renderer());
   // The game's own captures see the scene only: a toast is not part of the picture.
   canvas_->SetSource([this](std::vector<eng::DrawItem>* items) {
     if (engine_) engine_->BuildDrawList(items);
@@ -152,7 +155,39 @@ bool Session::Launch(std::string* error) {
 
 bool Session::quitRequested() const { return engine_ && engine_->quitRequested(); }
 
+void Session::ConfigureRenderer(DrawRenderer& renderer) {
+  renderer.SetCacheBudget(options_.pictureCacheBytes);
+  renderer.SetKeepSource([this](std::unordered_set<std::string>* keep) {
+    if (!engine_) return;
+    if (const eng::Scene* active = engine_->activeScene()) CollectPictures(*active, keep);
+    CollectPictures(engine_->persistentScene(), keep);
+  });
+}
+
+void Session::SetShownRenderer(DrawRenderer* renderer) {
+  shown_ = renderer;
+  if (renderer) ConfigureRenderer(*renderer);
+}
+
+bool Session::PrepareScene(const eng::Scene& scene) {
+  std::unordered_set<std::string> set;
+  CollectPictures(scene, &set);
+  const bool ready = shownRenderer().Prepare(std::vector<std::string>(set.begin(), set.end()));
+  return ready || options_.headless;
+}
+
+std::string Session::StatsLine() {
+  size_t pending = canvas_->renderer().PendingPictures();
+  size_t bytes = canvas_->renderer().CacheBytes();
+  if (shown_ && shown_ != &canvas_->renderer()) {
+    pending += shown_->PendingPictures();
+    bytes += shown_->CacheBytes();
+  }
+  return stats_.Line(pending, bytes);
+}
+
 void Session::Frame(double dt) {
+  const auto start = std::chrono::steady_clock::now();
   if (manualClock_) {
     clockCarryMs_ += dt * 1000.0;
     auto ms = static_cast<int64_t>(std::floor(clockCarryMs_));
@@ -168,6 +203,13 @@ void Session::Frame(double dt) {
     eng::LogLine("the game quit");
     EndGame();
     quit_ = true;
+  }
+  if (options_.headless) {
+    // Decoded pictures are taken in; they become textures when a picture is drawn.
+    canvas_->renderer().Tick(0);
+    stats_.Record(dt * 1000.0, std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count());
   }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop_phone.h"
 #include "platform/desktop_resources.h"
+#include "platform/frame_stats.h"
 #include "platform/folder_locks.h"
 #include "platform/png_file.h"
 
@@ -41,6 +42,8 @@ struct SessionOptions {
   std::optional<eng::DateTime> clockStart;  // local time
   bool inMemoryStore = false;               // --check-content touches no data folder
   bool sound = false;                       // window mode opens a sound device
+  bool stats = false;                       // --stats: the closing log line of frame times
+  size_t pictureCacheBytes = DrawRenderer::kDefaultCacheBudget;
 };
 
 // The wall clock of a window run started with --clock: starts there and runs in real time.
@@ -76,6 +79,7 @@ class Session final : public eng::GameHost {
   eng::SettingsStore& store() override { return *store_; }
   bool Screenshot(const std::string& file, std::string* error) override;
   bool quit() const override { return quit_; }
+  std::string StatsLine() override;
   eng::Audio* audio() override { return audio_.get(); }
 
   // One frame of `dt` seconds; in headless runs the wall clock moves by dt.
@@ -88,6 +92,16 @@ class Session final : public eng::GameHost {
   // What the game's captures come from in place of the canvas (window mode); null goes back to
   // the canvas. Takes effect when the game next launches; it must outlive the running game.
   void SetScreen(eng::Screen* screen) { screen_ = screen; }
+
+  // The renderer that draws what the screen shows (the window's); null goes back to the
+  // canvas's. Screens about to show have their pictures decoded by it.
+  void SetShownRenderer(DrawRenderer* renderer);
+  DrawRenderer& shownRenderer() { return shown_ ? *shown_ : canvas_->renderer(); }
+  // Every frame: how long it took, how long the main loop worked on it.
+  FrameStats& stats() { return stats_; }
+  // Whether the pictures of a screen built ahead of showing are ready to draw. Headless runs
+  // start the decode and never hold the screen back, so a script runs the same way every time.
+  bool PrepareScene(const eng::Scene& scene);
 
   DesktopPhone& phone() { return *phone_; }
   DesktopResources& resources() { return *resources_; }
@@ -119,6 +133,9 @@ class Session final : public eng::GameHost {
   std::unique_ptr<eng::ScreenLoader> loader_;
   std::unique_ptr<eng::Engine> engine_;
   double clockCarryMs_ = 0;
+  DrawRenderer* shown_ = nullptr;
+  FrameStats stats_;
+  void ConfigureRenderer(DrawRenderer& renderer);
   bool quit_ = false;
 };
 

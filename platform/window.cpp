@@ -7,6 +7,7 @@
 
 #include "engine/store/log.h"
 #include "platform/session.h"
+#include "platform/stats_overlay.h"
 
 namespace plat {
 
@@ -66,6 +67,8 @@ bool WindowCapture::DrawToTarget(const std::vector<eng::DrawItem>& items, eng::P
     *why = std::string("render target: ") + SDL_GetError();
     return false;
   }
+  // A photo holds every picture of the screen, however long their decodes take.
+  draw_.WaitForPictures(items, Canvas::kPictureWaitSeconds);
   draw_.Draw(items, Viewport{});
   out->width = w;
   out->height = h;
@@ -99,6 +102,11 @@ eng::PixelImage WindowCapture::Capture() {
   }
   return fallback_.Capture();
 }
+
+namespace {
+// Main-loop time a frame may spend turning decoded pictures into textures.
+constexpr double kUploadMsPerFrame = 3.0;
+}  // namespace
 
 int RunWindow(Session& session, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -135,6 +143,9 @@ int RunWindow(Session& session, const WindowOptions& options) {
     DrawRenderer draw(ren, session.options().contentDir);
     WindowCapture capture(ren, draw, session.canvas());
     session.SetScreen(&capture);
+    session.SetShownRenderer(&draw);
+    StatsOverlay overlay;
+    const bool showStats = session.options().stats;
     std::string error;
     if (!session.Launch(&error)) {
       std::cerr << "modique: " << error << "\n";
@@ -147,6 +158,7 @@ int RunWindow(Session& session, const WindowOptions& options) {
     std::vector<eng::DrawItem> items;
     bool running = status == 0;
     while (running) {
+      const Uint64 workStart = SDL_GetPerformanceCounter();
       int ww = 1, wh = 1, ow = 1, oh = 1;
       SDL_GetWindowSize(win, &ww, &wh);
       SDL_GetRendererOutputSize(ren, &ow, &oh);
@@ -213,13 +225,24 @@ int RunWindow(Session& session, const WindowOptions& options) {
       }
       // A close still runs this last frame, so input that came just before it is not lost.
       Uint64 now = SDL_GetPerformanceCounter();
+      const double frameMs = static_cast<double>(now - last) / freq * 1000.0;
       double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.1);
       last = now;
       session.Frame(dt);
       if (session.quitRequested()) break;
+      // Decoded pictures become textures within a slice of the frame, never all at once.
+      draw.Tick(kUploadMsPerFrame);
       items.clear();
       session.BuildDrawList(&items);
+      if (showStats) overlay.Append(&items);
       draw.Draw(items, vp);
+      const Uint64 workEnd = SDL_GetPerformanceCounter();
+      session.stats().Record(frameMs, static_cast<double>(workEnd - workStart) / freq * 1000.0);
+      if (showStats)
+        overlay.Update(session.stats(),
+                       draw.PendingPictures() + session.canvas().renderer().PendingPictures(),
+                       draw.CacheBytes() + session.canvas().renderer().CacheBytes(),
+                       static_cast<double>(workEnd) / freq);
       SDL_RenderPresent(ren);
       if (!vsync) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
@@ -228,6 +251,7 @@ int RunWindow(Session& session, const WindowOptions& options) {
     }
     session.EndGame();
     session.SetScreen(nullptr);
+    session.SetShownRenderer(nullptr);
   }
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);

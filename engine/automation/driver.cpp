@@ -1002,6 +1002,8 @@ Outcome ScriptDriver::Screenshot(const Words& w) {
   return Outcome::Ok();
 }
 
+Outcome ScriptDriver::Stats(const Words&) { return Outcome::Val(host_.StatsLine()); }
+
 // ---- sounds ----
 
 Audio* GameHost::audio() {
@@ -1079,6 +1081,7 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"expect-log", 1, 1, "expect-log \"TEXT\"", &ScriptDriver::ExpectLog},
     {"dump", 0, 1, "dump [TARGET]", &ScriptDriver::Dump},
     {"screenshot", 1, 1, "screenshot FILE", &ScriptDriver::Screenshot},
+    {"stats", 0, 0, "stats", &ScriptDriver::Stats},
     {"expect-sound", 1, 1, "expect-sound NAME", &ScriptDriver::ExpectSound},
     {"expect-playing", 2, 2, "expect-playing TARGET yes|no", &ScriptDriver::ExpectPlaying},
 };

@@ -39,6 +39,11 @@ class GameHost {
   virtual bool Screenshot(const std::string& file, std::string* error) = 0;
   // True once the game asked to quit (and was ended).
   virtual bool quit() const = 0;
+  // Frame statistics since the game started: "frames N work-p50 A work-p99 B work-max C
+  // pending P cache-bytes M".
+  virtual std::string StatsLine() {
+    return "frames 0 work-p50 0.00 work-p99 0.00 work-max 0.00 pending 0 cache-bytes 0";
+  }
   // The sound output, which keeps account of the sounds started (default: the running game's).
   virtual Audio* audio();
 };
@@ -116,6 +121,7 @@ class ScriptDriver {
   Outcome ExpectLog(const Words& w);
   Outcome Dump(const Words& w);
   Outcome Screenshot(const Words& w);
+  Outcome Stats(const Words& w);
   Outcome ExpectSound(const Words& w);
   Outcome ExpectPlaying(const Words& w);
 

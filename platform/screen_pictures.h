@@ -1,0 +1,13 @@
+#pragma once
+// The pictures a screen draws: images, pressed looks of buttons, particles.
+
+#include <string>
+#include <unordered_set>
+
+#include "engine/scene/scene.h"
+
+namespace plat {
+
+void CollectPictures(const eng::Scene& scene, std::unordered_set<std::string>* out);
+
+}  // namespace plat
