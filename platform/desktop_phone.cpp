@@ -44,8 +44,8 @@ bool PlainName(const std::string& s) {
          s != "." && s != ".." && s[0] != '.' && s.find('\0') == std::string::npos;
 }
 
-// Time of a TCP connect to host:80, in ms; -1 when it fails within the time-out.
-int TcpPingMs(const std::string& host, int timeoutMs) {
+// Time of a TCP connect to host:80, in ms; -1 when it fails within the time-out or `stop` is set.
+int TcpPingMs(const std::string& host, int timeoutMs, const std::atomic<bool>& stop) {
   addrinfo hints{}, *res = nullptr;
   hints.ai_socktype = SOCK_STREAM;
   if (getaddrinfo(host.c_str(), "80", &hints, &res) != 0 || !res) return -1;
@@ -56,8 +56,12 @@ int TcpPingMs(const std::string& host, int timeoutMs) {
     if (fd < 0) continue;
     int rc = connect(fd, a->ai_addr, a->ai_addrlen);
     if (rc != 0 && errno == EINPROGRESS) {
+      // In slices, so a phone going away need not wait out the whole time-out.
       pollfd p{fd, POLLOUT, 0};
-      if (poll(&p, 1, timeoutMs) == 1) {
+      int ready = 0;
+      for (int waited = 0; waited < timeoutMs && ready == 0 && !stop; waited += 50)
+        ready = poll(&p, 1, std::min(50, timeoutMs - waited));
+      if (ready == 1) {
         int err = 0;
         socklen_t len = sizeof err;
         getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
@@ -118,6 +122,8 @@ DesktopPhone::DesktopPhone(PhoneOptions options)
 
 DesktopPhone::~DesktopPhone() {
   SetEngine(nullptr);
+  for (auto& p : pings_) p->stop = true;
+  for (auto& p : pings_) p->thread.join();
   http_.reset();  // aborts and joins transfers in flight
   for (pid_t p : children_) waitpid(p, nullptr, WNOHANG);
 }
@@ -125,9 +131,21 @@ DesktopPhone::~DesktopPhone() {
 void DesktopPhone::SetEngine(eng::Engine* engine) {
   std::lock_guard lock(box_->mu);
   box_->engine = engine;
+  ++box_->generation;
 }
 
-void DesktopPhone::Post(std::function<void()> fn) { box_->Post(std::move(fn)); }
+void DesktopPhone::Post(std::function<void()> fn) { box_->Post(box_->Current(), std::move(fn)); }
+
+void DesktopPhone::JoinFinishedPings() {
+  for (auto it = pings_.begin(); it != pings_.end();) {
+    if ((*it)->done) {
+      (*it)->thread.join();
+      it = pings_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 int64_t DesktopPhone::NowMs() const {
   if (opt_.clock) return opt_.clock->NowUnixMs();
@@ -157,6 +175,7 @@ bool DesktopPhone::Spawn(const std::vector<std::string>& argv) {
 
 void DesktopPhone::Tick(double realDt) {
   if (toastLeft_ > 0) toastLeft_ = std::max(0.0, toastLeft_ - realDt);
+  JoinFinishedPings();
   children_.erase(std::remove_if(children_.begin(), children_.end(),
                                  [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; }),
                   children_.end());
@@ -371,10 +390,15 @@ void DesktopPhone::Ping(const std::string& host, std::function<void(int ms)> don
     Post([done = std::move(done), ms] { done(ms); });
     return;
   }
-  std::thread([box = box_, host, done = std::move(done)]() mutable {
-    int ms = TcpPingMs(host, 3000);
-    box->Post([done = std::move(done), ms] { done(ms); });
-  }).detach();
+  JoinFinishedPings();
+  auto job = std::make_unique<PingJob>();
+  PingJob* p = job.get();
+  p->thread = std::thread([box = box_, asked = box_->Current(), p, host, done = std::move(done)] {
+    const int ms = TcpPingMs(host, 3000, p->stop);
+    box->Post(asked, [done = std::move(done), ms] { done(ms); });
+    p->done = true;
+  });
+  pings_.push_back(std::move(job));
 }
 
 void DesktopPhone::HttpGet(const std::string& url,
@@ -385,8 +409,9 @@ void DesktopPhone::HttpGet(const std::string& url,
     Post([done = std::move(done), r] { done(r); });
     return;
   }
-  http_->Get(url, [box = box_, done = std::move(done)](eng::HttpResult r) mutable {
-    box->Post([done = std::move(done), r = std::move(r)] { done(r); });
+  http_->Get(url, [box = box_, asked = box_->Current(),
+                   done = std::move(done)](eng::HttpResult r) mutable {
+    box->Post(asked, [done = std::move(done), r = std::move(r)] { done(r); });
   });
 }
 

@@ -5,10 +5,13 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +36,8 @@ class DesktopPhone final : public eng::PhoneServices {
   explicit DesktopPhone(PhoneOptions options);
   ~DesktopPhone() override;
 
-  // The engine that answers arrive on (null while there is none: answers are dropped).
+  // The engine that answers arrive on (null while there is none: answers are dropped). An answer
+  // reaches only the engine that asked: one still on its way when the engine changes is dropped.
   void SetEngine(eng::Engine* engine);
   std::function<void()> onQuit;
 
@@ -94,16 +98,31 @@ class DesktopPhone final : public eng::PhoneServices {
   int64_t NowMs() const;
 
   PhoneOptions opt_;
-  // Shared with worker threads, which may outlive a request's engine (or this object).
+  // Shared with worker threads, which may outlive a request's engine. Each engine set is a new
+  // generation; a request carries the one it was made in, and its answer is posted only while
+  // that generation is current (an engine's address may come back with the next one).
   struct PostBox {
     std::mutex mu;
     eng::Engine* engine = nullptr;
-    void Post(std::function<void()> fn) {
+    uint64_t generation = 0;
+    uint64_t Current() {
       std::lock_guard lock(mu);
-      if (engine) engine->Post(std::move(fn));
+      return generation;
+    }
+    void Post(uint64_t asked, std::function<void()> fn) {
+      std::lock_guard lock(mu);
+      if (engine && asked == generation) engine->Post(std::move(fn));
     }
   };
   std::shared_ptr<PostBox> box_ = std::make_shared<PostBox>();
+  // A ping in flight: its thread is joined once it is done, or when the phone goes.
+  struct PingJob {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
+  };
+  std::vector<std::unique_ptr<PingJob>> pings_;
+  void JoinFinishedPings();
   bool network_ = true;
   bool permission_ = true;
   std::string toast_;
