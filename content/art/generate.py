@@ -18,10 +18,10 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from families import (figure, wardrobe, makeup, scenes, ui, people,  # noqa: E402
+from families import (figure, wardrobe, makeup, scenes, ui, people, match,  # noqa: E402
                       stickers, logo, front)
 
-FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front]
+FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front, match]
 
 
 def collect():

@@ -16,6 +16,7 @@
 // Screen files and scripts name every field flat (`DressUp.Dress`); register_dressup.cpp maps
 // each flat name to its group.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "dressup/DressUpFigure.h"
 #include "dressup/DressUpGlows.h"
 #include "dressup/DressUpHooks.h"
+#include "dressup/DressUpJudging.h"
+#include "dressup/DressUpMatch.h"
 #include "dressup/DressUpOutfit.h"
 #include "dressup/DressUpScreen.h"
 #include "engine/scene/components.h"
@@ -55,6 +58,8 @@ class DressUp : public eng::Component {
   DressUpAdPacing ads;
   DressUpCompetition competition;
   DressUpTools tools;
+  DressUpMatch match;
+  DressUpJudging judging;
 
   // ---- life ----
   void Awake() override;
@@ -167,6 +172,46 @@ class DressUp : public eng::Component {
   void BeginCountdown();
   void StartOpponentTiming();
 
+  // ---- the match (DressUpMatch.cpp) ----
+  void CallIconCouroutin();
+  void SetIconImageForScene();
+  void ShowLeveItBtn();
+  void LeaveItFunctionality();
+  void loadEventselection();
+  void TimeMechanismOfOpponent();
+  void GetMoreTimes();
+  void GetTimeByVideo();
+  void SubmitPanelActive();
+  void RestyleClicked();
+  void SubmittedPanelFunction();
+  void OtherCharacterGettingReady();
+  void ShowCharForMultiEvents();
+  void GoToMultiEventsSelection();
+  void MatchUpdate();  // per frame: time up, both ready, the countdown texts
+
+  // ---- judging (DressUpJudging.cpp) ----
+  void ContinueButtonFailed();
+  void Scoring();  // starts the scoring routine
+  void FailedPanelOn();
+  void CongratesPanelOn();
+  void StyleScoreAddSave();
+  void StyleScoreAddSaveOfMultiPlayer();
+  void ScoringChecking();
+  void WinningCheck();
+  void MovingTags();
+  void BoardMoves();
+  void ScoringTypesCall();
+  void DressScore();
+  void MakeUpScore();
+  void JewllaryScore();
+  void BoardReturn();
+  void ScoringAddingAfterSubmission();
+  void WinnnigImageTrue();
+  void AfterWinning();
+  void NextbtnClicked();
+  void ShowChar();
+  void ShowCharForMultiEventsForConoPanel();
+
   // The screen's variant, from its name.
   bool IsCompetitionScreen() const;
   bool IsEventFlow() const;
@@ -198,6 +243,26 @@ class DressUp : public eng::Component {
   eng::Routine TutorialStep3Later();
   eng::Routine JudgeLater();
   eng::Routine CloseBriefingLater();
+  // Match and judging helpers.
+  eng::Routine IconRoutine();
+  eng::Routine LeaveLater();
+  eng::Routine CountdownRoutine();
+  eng::Routine ExtraTimeRoutine();
+  eng::Routine OpponentRoutine();
+  eng::Routine ScoringRoutine();
+  eng::Routine Later(double seconds, std::function<void()> fn);
+  void RefreshCountdown();
+  void BothReady();
+  void GrantExtraTime();
+  static void StillFigure(eng::SceneObject* copy);
+  bool PassesRequirements() const;
+  bool FullOutfit() const;
+  void CoinDraw(int lo, int hi, int step);
+  void AdvanceRank(const char* counterKey);
+  void PlayCoinsParticle();
+  eng::SceneObject* CongoHolder() const;
+  void CategoryScore(int* mine, int* theirs, eng::SceneObject* myText, eng::SceneObject* theirText,
+                     bool first);
 };
 
 // "{0:00}": at least two digits.

@@ -69,6 +69,7 @@ void DressUp::Update() {
   if (screen.CoinsAre)
     if (auto* t = screen.CoinsAre->GetComponent<eng::Text>())
       t->text = TwoDigits(engine().store().ReadInt("TotalCoins"));
+  MatchUpdate();
 }
 
 }  // namespace modique

@@ -48,24 +48,4 @@ void DressUp::Eyelashesfun(int toolno) {
   isLips = false;
 }
 
-// Judging: until the judges sit, the done button leaves the finished look on show.
-void DressUp::ScoringBoardOn() {
-  PlayClipOn(screen.character, "CharacterZoomOut");
-  SetShown(screen.SemiFinalGrid, true);
-  eng::LogLine("DressUp: look handed in on ", scene()->name());
-}
-
-// Submission: a look without a top garment is refused with a sad face.
-void DressUp::Submitbtnclick() {
-  SoundsPlay();
-  if (!EmojieHandler::instance) return;
-  if (CheckTopOfTheBody())
-    EmojieHandler::instance->HappyMood();
-  else
-    EmojieHandler::instance->SadMood();
-}
-
-void DressUp::BeginCountdown() {}
-void DressUp::StartOpponentTiming() {}
-
 }  // namespace modique

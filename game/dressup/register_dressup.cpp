@@ -6,6 +6,7 @@
 #include "dressup/EmojieHandler.h"
 #include "dressup/ItemGridLayout.h"
 #include "dressup/PlayGif.h"
+#include "dressup/register_match.h"
 #include "dressup/effects/ChangeBg.h"
 #include "dressup/effects/ElementTriggerScroll.h"
 #include "dressup/effects/GridMove.h"
@@ -314,6 +315,8 @@ void RegisterDressupTypes() {
   auto dress = eng::Register<DressUp>("DressUp");
   RegisterDressUpFields(dress);
   RegisterDressUpMethods(dress);
+  RegisterDressUpMatch(dress);
+  RegisterMatchTypes();
   auto& reg = eng::Registry::Get();
   reg.AddStatic("DressUp", "triedToShowRewardedAd",
                 [] { return eng::FieldValue(DressUp::triedToShowRewardedAd); });
