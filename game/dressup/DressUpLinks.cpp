@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/store/log.h"
 #include "frontend/MainSelection.h"
+#include "frontend/NewTutorial.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 
@@ -71,8 +72,18 @@ void HideCapturePreview(eng::Engine&) {
   if (GeneralScript::instance) GeneralScript::instance->HidePreview();
 }
 
-void TutorialHideTarget(eng::Engine&, int) {}
-void TutorialShowHand(eng::Engine&) {}
-void TutorialStep(eng::Engine&, int) {}
+void TutorialHideTarget(eng::Engine&, int index) {
+  NewTutorial* t = NewTutorial::Instance.get();
+  if (!t || index < 0 || index >= static_cast<int>(t->PositionofTargetsInGamePlay.size())) return;
+  if (eng::SceneObject* target = t->PositionofTargetsInGamePlay[index]) target->SetActive(false);
+}
+void TutorialShowHand(eng::Engine&) {
+  if (NewTutorial::Instance) NewTutorial::Instance->ShowHand(true);
+}
+void TutorialStep(eng::Engine&, int step) {
+  if (!NewTutorial::Instance) return;
+  NewTutorial::Instance->CallForTuttorial(step);
+  NewTutorial::Instance->object()->SetActive(true);
+}
 
 }  // namespace modique::links

@@ -34,6 +34,10 @@ void NewTutorial::Awake() {
   StartCoroutine(Step(0));
 }
 
+void NewTutorial::Update() {
+  if (follow_) object()->SetPosition(follow_->Position());
+}
+
 eng::SceneObject* NewTutorial::Target(int index) const {
   if (index < 0 || index >= static_cast<int>(PositionofTargetsInGamePlay.size())) return nullptr;
   return PositionofTargetsInGamePlay[index];
@@ -68,7 +72,9 @@ void NewTutorial::CallForTuttorial(int index) {
     return;
   }
   eng::SceneObject* hand = object();
-  eng::Tweens::Move(hand, target->Position(), 0.3f).OnComplete([hand, index] {
+  follow_ = nullptr;
+  eng::Tweens::Move(hand, target->Position(), 0.3f).OnComplete([this, hand, index, target] {
+    follow_ = target;
     int n = hand->ChildCount();
     // Steps 2 and 3 point with the last child, the others with the one before it.
     bool last = index == 2 || index == 3;
@@ -82,6 +88,7 @@ void NewTutorial::CallForTuttorial(int index) {
 }
 
 void NewTutorial::Tuclick(int a) {
+  follow_ = nullptr;
   Show(object()->Child(a), false);
   StartCoroutine(Step(a + 1));
 }
@@ -90,6 +97,7 @@ void NewTutorial::CallForTutorialGamePlay(int index) {
   eng::Image* ring = Ring(0);
   if (ring && ring->fillAmount == 1.f) ring->fillAmount = 0;
   ShowHand(true);
+  follow_ = nullptr;
   if (eng::SceneObject* target = Target(index)) object()->localPosition = target->localPosition;
   Refill(ring, 1.f);
 }
@@ -98,6 +106,7 @@ void NewTutorial::HandMoveOutFromtheScreenBounds() {
   eng::Image* ring = Ring(0);
   if (ring && ring->fillAmount == 1.f) ring->fillAmount = 0;
   ShowHand(false);
+  follow_ = nullptr;
   object()->localPosition = {-624, -134, 0};
 }
 

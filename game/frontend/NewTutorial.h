@@ -18,6 +18,7 @@ class NewTutorial : public eng::Component {
   static eng::InstanceSlot<NewTutorial> Instance;
 
   void Awake() override;
+  void Update() override;
 
   // Finishes step a (bound to the prompt of step a).
   void Tuclick(int a);
@@ -37,6 +38,8 @@ class NewTutorial : public eng::Component {
   eng::Routine FillAgainLater(eng::Image* ring);
   eng::SceneObject* Target(int index) const;
   eng::Image* Ring(int child) const;
+  // Once the hand has arrived it stays on its target, should the target move (a grid sliding in).
+  eng::SceneObject* follow_ = nullptr;
 };
 
 }  // namespace modique
