@@ -21,8 +21,10 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/store/damaged_file.h"
 #include "engine/store/log.h"
 #include "platform/draw_renderer.h"
+#include "platform/notifications_file.h"
 #include "platform/png_file.h"
 
 extern char** environ;
@@ -307,11 +309,21 @@ void DesktopPhone::RequestStoragePermission(std::function<void(bool granted)> do
 void DesktopPhone::LoadNotifications() {
   pending_.clear();
   if (opt_.dataDir.empty()) return;
-  std::ifstream in(opt_.dataDir + "/notifications.json");
+  const std::string path = opt_.dataDir + "/notifications.json";
+  std::ifstream in(path, std::ios::binary);
   if (!in) return;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("pending") || !j["pending"].is_array()) {
-    eng::LogLine("notifications: ", opt_.dataDir, "/notifications.json is damaged; starting empty");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json j;
+  std::string why;
+  if (!ParseNotificationsText(text, &j, &why)) {
+    // Like a damaged store: kept for a look, and the game starts without it.
+    std::string aside, err;
+    if (eng::MoveDamagedFileAside(path, &aside, &err))
+      eng::LogLine("notifications: ", path, " is damaged (", why, "); moved aside as ", aside,
+                   " and starting empty");
+    else
+      eng::LogLine("notifications: ", path, " is damaged (", why,
+                   ") and cannot be moved aside (", err, "); starting empty");
     return;
   }
   for (const auto& e : j["pending"]) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/loader/json_reader.h"
 #include "engine/store/log.h"
 
 namespace eng {
@@ -197,17 +198,11 @@ std::string SetFromJson(std::vector<Sound>& slot, const nlohmann::json& j, RefRe
 }
 
 std::string SetFromJson(int& slot, const nlohmann::json& j, RefResolver&) {
-  if (j.is_number_integer()) {
-    slot = j.get<int>();
-    return {};
-  }
-  if (j.is_number_float()) {
-    double d = j.get<double>();
-    if (std::floor(d) == d) {
-      slot = static_cast<int>(d);
-      return {};
-    }
-  }
+  if (JsonToInt(j, &slot)) return {};
+  int64_t wide = 0;
+  if (JsonToInt64(j, &wide) ||
+      (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()))
+    return "whole number out of range";
   return "expected a whole number";
 }
 
@@ -217,7 +212,7 @@ std::string SetFromJson(std::vector<int>& slot, const nlohmann::json& j, RefReso
 
 std::string SetFromJson(float& slot, const nlohmann::json& j, RefResolver&) {
   if (!j.is_number()) return "expected a number";
-  slot = j.get<float>();
+  if (!JsonToFloat(j, &slot)) return "number out of range";
   return {};
 }
 
@@ -270,17 +265,21 @@ std::string SetFromJson(Color& slot, const nlohmann::json& j, RefResolver&) {
 
 std::string SetFromJson(Vec2& slot, const nlohmann::json& j, RefResolver&) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return "expected a vector [x, y]";
-  for (auto& e : j)
-    if (!e.is_number()) return "expected a vector [x, y]";
-  slot = {j[0].get<float>(), j[1].get<float>()};
+  float v[2];
+  for (size_t i = 0; i < 2; ++i)
+    if (!JsonToFloat(j[i], &v[i])) return "expected a vector [x, y] of numbers in range";
+  if (j.size() > 2 && !j[2].is_number()) return "expected a vector [x, y]";
+  slot = {v[0], v[1]};
   return {};
 }
 
 std::string SetFromJson(Vec3& slot, const nlohmann::json& j, RefResolver&) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return "expected a vector [x, y] or [x, y, z]";
-  for (auto& e : j)
-    if (!e.is_number()) return "expected a vector [x, y] or [x, y, z]";
-  slot = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
+  float v[3] = {0, 0, 0};
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!JsonToFloat(j[i], &v[i]))
+      return "expected a vector [x, y] or [x, y, z] of numbers in range";
+  slot = {v[0], v[1], v[2]};
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/loader/json_reader.h"
 #include "engine/loader/loader.h"
 
 namespace modique {
@@ -45,11 +46,10 @@ bool Str(const json& o, const char* name, std::string* out, bool required, const
 
 bool Int(const json& o, const char* name, int* out, const std::string& where, std::string* error) {
   if (!o.contains(name)) return true;
-  if (!o[name].is_number_integer()) {
-    *error = where + ": \"" + name + "\" is not a whole number";
+  if (!o[name].is_number_integer() || !eng::JsonToInt(o[name], out)) {
+    *error = where + ": \"" + name + "\" is not a whole number in range";
     return false;
   }
-  *out = o[name].get<int>();
   return true;
 }
 
@@ -228,6 +228,16 @@ const std::vector<std::string>& CatalogueCategoryIds() {
 }
 
 bool Catalogue::Load(const std::string& contentDir, std::string* error) {
+  // A value of a type no check foresaw refuses the catalogue, never aborts the game.
+  try {
+    return LoadChecked(contentDir, error);
+  } catch (const std::exception& ex) {
+    *error = "catalogue: unexpected value: " + eng::JsonFault(ex);
+    return false;
+  }
+}
+
+bool Catalogue::LoadChecked(const std::string& contentDir, std::string* error) {
   Catalogue c;
   json w, e, n, t;
   if (!ReadJson(contentDir, kWardrobe, &w, error) || !ParseWardrobe(w, &c, error)) return false;
@@ -283,7 +293,21 @@ std::string Catalogue::Text(const std::string& id, const std::string& fallback) 
   return it == texts.end() ? fallback : it->second;
 }
 
+namespace {
+bool CheckCatalogueFiles(const std::string& contentDir, std::vector<std::string>* faults);
+}
+
 bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* faults) {
+  try {
+    return CheckCatalogueFiles(contentDir, faults);
+  } catch (const std::exception& e) {
+    faults->push_back("catalogue: unexpected value: " + eng::JsonFault(e));
+    return false;
+  }
+}
+
+namespace {
+bool CheckCatalogueFiles(const std::string& contentDir, std::vector<std::string>* faults) {
   const size_t before = faults->size();
   auto fault = [&](const std::string& s) { faults->push_back(s); };
 
@@ -349,14 +373,12 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
           continue;
         }
         int price = 0, hours = 0;
-        if (ij.contains("price") && !ij["price"].is_number_integer())
-          fault(at + ": price is not a whole number");
-        else if (ij.contains("price"))
-          price = ij["price"].get<int>();
-        if (ij.contains("hours") && !ij["hours"].is_number_integer())
-          fault(at + ": hours is not a whole number");
-        else if (ij.contains("hours"))
-          hours = ij["hours"].get<int>();
+        if (ij.contains("price") &&
+            (!ij["price"].is_number_integer() || !eng::JsonToInt(ij["price"], &price)))
+          fault(at + ": price is not a whole number in range");
+        if (ij.contains("hours") &&
+            (!ij["hours"].is_number_integer() || !eng::JsonToInt(ij["hours"], &hours)))
+          fault(at + ": hours is not a whole number in range");
         if (price < 0) fault(at + ": negative price");
         if (kind == LockKind::Coins && price <= 0) fault(at + ": coin lock without a price");
         if (kind == LockKind::Timed && hours <= 0) fault(at + ": timed lock without \"hours\"");
@@ -398,11 +420,14 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
           if (!ej.contains("screen") || !ej["screen"].is_string() ||
               ej["screen"].get<std::string>().empty())
             fault(at + ": missing \"screen\"");
-          if (ej.contains("price") &&
-              (!ej["price"].is_number_integer() || ej["price"].get<int>() < 0))
+          int price = 0;
+          if (ej.contains("price") && (!ej["price"].is_number_integer() ||
+                                       !eng::JsonToInt(ej["price"], &price) || price < 0))
             fault(at + ": bad price");
           if (ej.contains("background")) {
-            const int b = ej["background"].is_number_integer() ? ej["background"].get<int>() : -1;
+            int b = -1;
+            if (!ej["background"].is_number_integer() || !eng::JsonToInt(ej["background"], &b))
+              b = -1;
             if (b < 0 || (b > 0 && !HasPicture(contentDir, "bag/" + std::to_string(b))))
               fault(at + ": background picture \"bag/" +
                     (b < 0 ? std::string("?") : std::to_string(b)) + "\" missing");
@@ -466,5 +491,7 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
 
   return faults->size() == before;
 }
+
+}  // namespace
 
 }  // namespace modique

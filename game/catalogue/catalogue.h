@@ -45,6 +45,10 @@ struct Catalogue {
   // the entry, and the catalogue is left empty.
   bool Load(const std::string& contentDir, std::string* error);
 
+ private:
+  bool LoadChecked(const std::string& contentDir, std::string* error);
+
+ public:
   const CatalogueCategory* Find(const std::string& categoryId) const;
   // Item `number` (1-based) of a category, or null.
   const CatalogueItem* Item(const std::string& categoryId, int number) const;

@@ -492,3 +492,55 @@ TEST(Registry, ANameTakenByAnotherClassForgetsTheOldOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hostile screen and prefab files are faults naming the file and the entry, never a crash.
+TEST_F(LoaderTest, HostileFilesAreFaultsNamingFileAndEntry) {
+  Write("prefabs/Self.json", R"({"name": "S", "children": [{"prefab": "Self"}]})");
+  Write("prefabs/Ping.json", R"({"prefab": "Pong"})");
+  Write("prefabs/Pong.json", R"({"prefab": "Ping"})");
+  Write("prefabs/Huge.json", R"({"name": "H", "pos": [1e400, 0]})");
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string comp = R"({"objects": [{"name": "Canvas", "components": [)";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {"prefab holding itself", R"({"objects": [{"prefab": "Self", "name": "A"}]})",
+       "prefab cycle: \"Self\" -> \"Self\""},
+      {"two prefabs holding each other", R"({"objects": [{"prefab": "Ping", "name": "B"}]})",
+       "prefab cycle: \"Ping\" -> \"Pong\" -> \"Ping\""},
+      {"number too large in a prefab", R"({"objects": [{"prefab": "Huge"}]})",
+       "prefabs/Huge.json: bad JSON: number overflow"},
+      {"number too large in a screen", R"({"objects": [{"name": "A", "rot": 1e400}]})",
+       "screens/Test.json: bad JSON: number overflow"},
+      {"float field out of range", comp + R"({"type": "Wardrobe", "Speed": 1e300}]}]})",
+       "Canvas: Wardrobe.Speed: number out of range"},
+      {"int field out of range", comp + R"({"type": "Wardrobe", "Count": 1e300}]}]})",
+       "Canvas: Wardrobe.Count: whole number out of range"},
+      {"int field past 32 bits", comp + R"({"type": "Wardrobe", "Count": 4294967296}]}]})",
+       "whole number out of range"},
+      {"rotation out of range", R"({"objects": [{"name": "A", "rot": 1e300}]})",
+       "A: rot: expected a number in range"},
+      {"field nested 100,000 deep", comp + R"({"type": "Wardrobe", "Count": )" + deep + "}]}]}",
+       "screens/Test.json: bad JSON at line 1"},
+      {"component type of the wrong kind", comp + R"({"type": 5}]}]})", "Canvas: "},
+      {"clip track prop of the wrong kind",
+       comp +
+           R"({"type": "Animator", "clips": [{"name": "C", "tracks": [{"prop": 5, "keys": []}]}]}]}]})",
+       "Canvas: "},
+      {"clip name of the wrong kind",
+       comp + R"({"type": "Animator", "clips": [{"name": 5, "tracks": []}]}]}]})", "Canvas: "},
+  };
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_EQ(Load(c.text, &err), nullptr) << c.name;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(err.rfind("screens/Test.json: ", 0), 0u) << c.name << ": " << err;
+    EXPECT_EQ(err.find("[json.exception"), std::string::npos) << c.name << ": " << err;
+  }
+}
+
+}  // namespace

@@ -101,10 +101,26 @@ TEST_F(PhoneTest, NotificationsSurviveARestartAndArriveWhenDue) {
   EXPECT_TRUE(again.pendingNotifications().empty());
 }
 
-TEST_F(PhoneTest, DamagedNotificationFileStartsEmpty) {
-  std::ofstream(dir_ / "notifications.json") << "{ not json";
-  plat::DesktopPhone phone(Options());
-  EXPECT_TRUE(phone.pendingNotifications().empty());
+TEST_F(PhoneTest, DamagedNotificationFileIsMovedAsideAndTheGameStartsEmpty) {
+  for (const std::string& text : std::vector<std::string>{
+           "{ not json", R"({"pending":[{"id":"x"}]})", R"({"pending":[{"title":5}]})",
+           R"({"title":5})", R"({"pending":[{"id":1,"due":1e300}]})",
+           R"({"pending":[{"due":1e400}]})", R"({"pending":[{"id":4294967296}]})",
+           std::string(100000, '[') + std::string(100000, ']')}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "notifications.json") << text;
+    plat::DesktopPhone phone(Options());
+    EXPECT_TRUE(phone.pendingNotifications().empty()) << text.substr(0, 40);
+    EXPECT_FALSE(fs::exists(dir_ / "notifications.json")) << text.substr(0, 40);
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("notifications.json.damaged-", 0) == 0) ++aside;
+    EXPECT_EQ(aside, 1) << text.substr(0, 40);
+    // The next notification is saved to a fresh file.
+    phone.ScheduleNotification(3, "t", "b", 60);
+    EXPECT_EQ(plat::DesktopPhone(Options()).pendingNotifications().size(), 1u);
+  }
 }
 
 TEST_F(PhoneTest, RemoteSettingsComeFromTheConfiguration) {
