@@ -57,6 +57,7 @@ struct DrawItem {
   float rotation = 0;  // degrees, counter-clockwise on screen
   Color color;
   std::string picture;
+  const PixelPicture* pixels = nullptr;  // drawn instead of `picture` when set
   ImageType imageType = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;

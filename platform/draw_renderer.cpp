@@ -89,6 +89,7 @@ DrawRenderer::~DrawRenderer() {
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (white_) SDL_DestroyTexture(white_);
   if (pill_) SDL_DestroyTexture(pill_);
+  DropPixelTextures();
 }
 
 bool DrawRenderer::TextKey::operator<(const TextKey& o) const {
@@ -164,6 +165,7 @@ void DrawRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& vp,
   SDL_RenderSetClipRect(r_, nullptr);
   clips_.clear();
   TrimTextCache();
+  TrimPixelTextures();
 }
 
 void DrawRenderer::PushClip(const DrawItem& it, const Viewport& vp) {
@@ -186,7 +188,7 @@ void DrawRenderer::PopClip() {
 
 void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
   if (it.color.a <= 0) return;
-  SDL_Texture* tex = ShownPicture(it);
+  SDL_Texture* tex = it.pixels ? PixelsTexture(*it.pixels) : ShownPicture(it);
   if (!tex) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

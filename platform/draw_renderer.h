@@ -122,6 +122,16 @@ class DrawRenderer {
   size_t cacheBytes_ = 0;
   uint64_t ticks_ = 0;
   uint64_t nextEvict_ = 0;  // nothing could go: look again from this tick
+  // Pictures the game paints at run time, by PixelPicture id; only changed rectangles go up.
+  struct PixelTexture {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    uint64_t lastUse = 0;
+  };
+  std::unordered_map<uint64_t, PixelTexture> pixelTextures_;
+  SDL_Texture* PixelsTexture(const eng::PixelPicture& p);
+  void TrimPixelTextures();
+  void DropPixelTextures();
   std::map<std::string, TTF_Font*> fonts_;  // "name|px|outline"
   std::map<TextKey, TextTexture> texts_;
   SDL_Texture* white_ = nullptr;

@@ -102,6 +102,8 @@ class ScriptDriver {
   Outcome Clock(const Words& w);
   Outcome TapCommand(const Words& w);
   Outcome Drag(const Words& w);
+  Outcome Scrub(const Words& w);
+  Outcome Position(const Words& w);
   Outcome Pointer(const Words& w);  // press, move
   Outcome Release(const Words& w);
   Outcome Key(const Words& w);

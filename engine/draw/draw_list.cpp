@@ -103,6 +103,7 @@ void Engine::BuildDrawList(std::vector<DrawItem>* out) const {
         d.rotation = rot;
         d.color = img->color;
         d.picture = std::move(picture);
+        d.pixels = img->pixels.get();
         d.imageType = img->imageType;
         d.fillMethod = img->fillMethod;
         d.fillOrigin = img->fillOrigin;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/loader/json_reader.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
@@ -147,7 +146,6 @@ class Build : public RefResolver {
                            ? node["name"].get<std::string>()
                            : std::string("Object");
     std::string where = JoinPath(parentPath, name);
-    at_ = where;
     if (depth > kMaxPrefabDepth) {
       Fault(where, "prefabs nest too deep (a prefab that holds itself?)");
       return nullptr;
@@ -191,29 +189,15 @@ class Build : public RefResolver {
       return nullptr;
     }
     std::string prefab = inst["prefab"].get<std::string>();
-    if (std::find(prefabChain_.begin(), prefabChain_.end(), prefab) != prefabChain_.end()) {
-      std::string chain;
-      for (auto& p : prefabChain_) chain += Quoted(p) + " -> ";
-      Fault(where, "prefab cycle: " + chain + Quoted(prefab));
-      return nullptr;
-    }
-    if (depth > kMaxPrefabDepth) {
-      Fault(where, "prefabs nest too deep");
-      return nullptr;
-    }
     json base = LoadPrefab(prefab, where);
     if (base.is_null()) return nullptr;
     if (instName.empty() && base.contains("name") && base["name"].is_string())
       where = JoinPath(parentPath, base["name"].get<std::string>());
-    // On the chain while its own instances and children expand, so a prefab that reaches itself
-    // is caught before it recurses.
-    prefabChain_.push_back(prefab);
     // A prefab may itself be an instance of another.
     json result = base.contains("prefab") ? ExpandPrefab(base, parentPath, depth + 1) : base;
-    if (!result.is_null() && result.contains("children"))
-      result["children"] = ExpandList(result["children"], where, depth + 1);
-    prefabChain_.pop_back();
     if (result.is_null()) return nullptr;
+    if (result.contains("children"))
+      result["children"] = ExpandList(result["children"], where, depth + 1);
 
     for (auto& [k, v] : inst.items()) {
       if (k == "prefab" || k == "with" || k == "children" || k == "components") continue;
@@ -343,7 +327,6 @@ class Build : public RefResolver {
         Fault(JoinPath(parentPath, "?"), "\"name\" must be a text");
     }
     std::string where = JoinPath(parentPath, name);
-    at_ = where;
     SceneObject* o = parent ? parent->AddChild(name) : scene_.CreateRoot(name);
 
     for (auto& [k, v] : node.items()) {
@@ -362,21 +345,20 @@ class Build : public RefResolver {
         std::string err = detail::SetFromJson(o->localPosition, v, *this);
         if (!err.empty()) Fault(where, "pos: " + err);
       } else if (k == "scale") {
-        float s = 0, t = 0;
         if (v.is_number()) {
-          if (JsonToFloat(v, &s))
-            o->localScale = {s, s, s};
-          else
-            Fault(where, "scale: number out of range");
-        } else if (v.is_array() && v.size() == 2 && JsonToFloat(v[0], &s) &&
-                   JsonToFloat(v[1], &t)) {
-          o->localScale = {s, t, 1};
+          float s = v.get<float>();
+          o->localScale = {s, s, s};
+        } else if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+          o->localScale = {v[0].get<float>(), v[1].get<float>(), 1};
         } else {
           std::string err = detail::SetFromJson(o->localScale, v, *this);
           if (!err.empty()) Fault(where, "scale: " + err);
         }
       } else if (k == "rot") {
-        if (!JsonToFloat(v, &o->localRotation)) Fault(where, "rot: expected a number in range");
+        if (v.is_number())
+          o->localRotation = v.get<float>();
+        else
+          Fault(where, "rot: expected a number");
       } else if (k == "persistent") {
         if (!v.is_boolean())
           Fault(where, "\"persistent\" must be true or false");
@@ -484,7 +466,6 @@ class Build : public RefResolver {
   // Second pass: every object exists, so references resolve.
   void SetFields() {
     for (auto& p : fields_) {
-      at_ = p.where;
       json value = p.value;
       if (value.is_object() && value.contains("generate")) {
         json made;
@@ -535,17 +516,12 @@ class Build : public RefResolver {
     ArgKind given = ArgKind::None;
     if (j.contains("arg") && !j["arg"].is_null()) {
       const json& a = j["arg"];
-      int i = 0;
-      float f = 0;
-      if (a.is_number_integer() && JsonToInt(a, &i)) {
+      if (a.is_number_integer()) {
         given = ArgKind::Int;
-        *arg = i;
-      } else if (a.is_number() && JsonToFloat(a, &f)) {
+        *arg = a.get<int>();
+      } else if (a.is_number_float()) {
         given = ArgKind::Float;
-        *arg = f;
-      } else if (a.is_number()) {
-        Fault(where, what + ": \"arg\" is out of range");
-        return false;
+        *arg = a.get<float>();
       } else if (a.is_string()) {
         given = ArgKind::Text;
         *arg = a.get<std::string>();
@@ -569,7 +545,7 @@ class Build : public RefResolver {
     }
     if (m->arg == ArgKind::Int && given == ArgKind::Float) {
       float f = std::get<float>(*arg);
-      if (f >= -2147483648.f && f < 2147483648.f && static_cast<float>(static_cast<int>(f)) == f) {
+      if (static_cast<float>(static_cast<int>(f)) == f) {
         match = true;
         *arg = static_cast<int>(f);
       }
@@ -599,7 +575,6 @@ class Build : public RefResolver {
   };
 
   void ReadBindings(const PendingButton& p) {
-    at_ = p.where;
     if (!p.value.is_array()) {
       Fault(p.where, "Button.onClick: expected a list of bindings");
       return;
@@ -645,7 +620,6 @@ class Build : public RefResolver {
   };
 
   void ReadClips(const PendingAnimator& p) {
-    at_ = p.where;
     if (!p.value.is_array()) {
       Fault(p.where, "Animator.clips: expected a list of clips");
       return;
@@ -695,7 +669,8 @@ class Build : public RefResolver {
     bool hasLength = false;
     for (auto& [k, v] : cj.items()) {
       if (k == "name" || k == "tracks" || k == "events") continue;
-      if (k == "length" && JsonToFloat(v, &clip->length)) {
+      if (k == "length" && v.is_number()) {
+        clip->length = v.get<float>();
         hasLength = true;
       } else if (k == "loop" && v.is_boolean()) {
         clip->loop = v.get<bool>();
@@ -742,11 +717,12 @@ class Build : public RefResolver {
         }
         for (auto& kj : tj["keys"]) {
           ClipTrack::Key key;
-          if (!kj.is_array() || kj.size() != 2 || !JsonToFloat(kj[0], &key.time)) {
+          if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number()) {
             Fault(where, what + ": a key is [time, value]");
             ok = false;
             continue;
           }
+          key.time = kj[0].get<float>();
           const json& val = kj[1];
           if (track.prop == ClipTrack::PictureProp) {
             if (!val.is_string()) {
@@ -761,7 +737,8 @@ class Build : public RefResolver {
             }
           } else if (val.is_boolean()) {
             key.value = val.get<bool>() ? 1.f : 0.f;
-          } else if (JsonToFloat(val, &key.value)) {
+          } else if (val.is_number()) {
+            key.value = val.get<float>();
           } else {
             Fault(where, what + ": a key value must be a number");
             ok = false;
@@ -841,14 +818,70 @@ class Build : public RefResolver {
   std::string file_, prefabsDir_, clipsDir_;
   const std::map<std::string, Generator>& generators_;
   std::map<std::string, json> prefabCache_;
-  std::vector<std::string> prefabChain_;  // prefabs being expanded, outermost first
-
- public:
-  std::string at_;  // the object being read, for a fault no check foresaw
   std::vector<PendingField> fields_;
   std::vector<PendingButton> buttons_;
   std::vector<PendingAnimator> animators_;
 };
+
+// Blanks comments (keeping line breaks) and trailing commas, so positions stay true.
+bool StripJsonc(const std::string& in, std::string* out, std::string* error) {
+  std::string s = in;
+  size_t n = s.size();
+  bool inString = false;
+  int line = 1;
+  for (size_t i = 0; i < n; ++i) {
+    char c = s[i];
+    if (c == '\n') ++line;
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '/' && i + 1 < n && s[i + 1] == '/') {
+      while (i < n && s[i] != '\n') s[i++] = ' ';
+      --i;
+    } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      int startLine = line;
+      size_t j = i + 2;
+      while (j + 1 < n && !(s[j] == '*' && s[j + 1] == '/')) ++j;
+      if (j + 1 >= n) {
+        *error = "bad JSON at line " + std::to_string(startLine) + ": comment never closed";
+        return false;
+      }
+      for (size_t k = i; k <= j + 1; ++k)
+        if (s[k] == '\n')
+          ++line;
+        else
+          s[k] = ' ';
+      i = j + 1;
+    }
+  }
+  // Trailing commas: a comma followed only by blanks before ] or }.
+  inString = false;
+  for (size_t i = 0; i < n; ++i) {
+    char c = s[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == ',') {
+      size_t j = i + 1;
+      while (j < n && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r' || s[j] == '\n')) ++j;
+      if (j < n && (s[j] == ']' || s[j] == '}')) s[i] = ' ';
+    }
+  }
+  *out = std::move(s);
+  return true;
+}
 
 }  // namespace
 
@@ -860,11 +893,46 @@ void ScreenLoader::AddGenerator(const std::string& name, Generator g) {
 }
 
 bool ScreenLoader::ReadJsoncFile(const std::string& path, nlohmann::json* out, std::string* error) {
-  return ReadJsonFile(path, out, error);
+  std::string text, why;
+  if (!ReadFile(path, &text)) {
+    *error = path + ": cannot be read";
+    return false;
+  }
+  if (!ParseJsonc(text, out, &why)) {
+    *error = path + ": " + why;
+    return false;
+  }
+  return true;
 }
 
 bool ScreenLoader::ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error) {
-  return ParseJsonText(text, out, error);
+  std::string clean, err;
+  if (!StripJsonc(text, &clean, &err)) {
+    if (error) *error = err;
+    return false;
+  }
+  try {
+    *out = json::parse(clean);
+  } catch (const json::parse_error& e) {
+    size_t byte = e.byte > 0 ? e.byte - 1 : 0;
+    int line = 1, col = 1;
+    for (size_t i = 0; i < byte && i < clean.size(); ++i) {
+      if (clean[i] == '\n') {
+        ++line;
+        col = 1;
+      } else {
+        ++col;
+      }
+    }
+    std::string what = e.what();
+    // Keep the reason, drop the library's prefix.
+    if (size_t p = what.find(": "); p != std::string::npos) what = what.substr(p + 2);
+    if (error)
+      *error = "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(col) +
+               ": " + what;
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -889,16 +957,11 @@ std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const
       (void)v;
       if (k != "objects") b.Fault("", "unknown key " + Quoted(k));
     }
-    // A value of a type no check foresaw is a fault of this file, never an abort.
-    try {
-      json nodes = b.ExpandList(doc["objects"], "", 0);
-      if (b.faults.empty()) {
-        b.BuildList(nodes, nullptr, "");
-        b.SetFields();
-        b.CheckAnimators();
-      }
-    } catch (const std::exception& e) {
-      b.Fault(b.at_, "unexpected value: " + JsonFault(e));
+    json nodes = b.ExpandList(doc["objects"], "", 0);
+    if (b.faults.empty()) {
+      b.BuildList(nodes, nullptr, "");
+      b.SetFields();
+      b.CheckAnimators();
     }
   }
   for (auto& f : b.faults) faults->push_back(f);

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/pixel_picture.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 
@@ -42,6 +44,8 @@ class Image : public Component {
   bool raycastTarget = false;
   // "2D sprite" vs "interface image": drawn alike; kept because some rules tell them apart.
   bool sprite = false;
+  // Pixels owned at run time (a paint canvas); drawn instead of `picture` while set.
+  std::shared_ptr<PixelPicture> pixels;
 
   void SetPicture(const Picture& p) { picture = p; }
 };

@@ -36,6 +36,8 @@ class Component {
   virtual void OnDestroy() {}
   // The game went to the background (false) or came back (true).
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  // --check-content: appends faults in what the fields refer to ("Path: what is wrong").
+  virtual void CheckContent(std::vector<std::string>* /*faults*/) const {}
 
   SceneObject* object() const { return object_; }
   Scene* scene() const;

@@ -160,6 +160,14 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
     }
     nlohmann::json clicks = nlohmann::json::array();
     clicks.push_back({{"target", target}, {"call", "DressUp." + method}, {"arg", n}});
+    // A second call after the select, e.g. the design of a paint shade: {"call", "target",
+    // "argOffset"} with the item number plus the offset as its argument.
+    if (node.contains("also") && node["also"].is_object()) {
+      const nlohmann::json& also = node["also"];
+      clicks.push_back({{"target", also.value("target", target)},
+                        {"call", also.value("call", "")},
+                        {"arg", n + also.value("argOffset", 0)}});
+    }
     if (ad) clicks.push_back({{"target", target}, {"call", "DressUp.CallAdAfterFive"}});
     (*btn)["onClick"] = clicks;
     if (it.lock != LockKind::Free) {

@@ -28,6 +28,7 @@
 #include "dressup/DressUpJudging.h"
 #include "dressup/DressUpMatch.h"
 #include "dressup/DressUpOutfit.h"
+#include "dressup/DressUpPaint.h"
 #include "dressup/DressUpScreen.h"
 #include "engine/scene/components.h"
 #include "engine/scene/instance.h"
@@ -58,6 +59,7 @@ class DressUp : public eng::Component {
   DressUpAdPacing ads;
   DressUpCompetition competition;
   DressUpTools tools;
+  DressUpPaint paint;
   DressUpMatch match;
   DressUpJudging judging;
 
@@ -167,6 +169,10 @@ class DressUp : public eng::Component {
   void LipsPaintFunt(int num);
   void EyebowFun(int toolno);
   void Eyelashesfun(int toolno);
+  // ---- painting (DressUpPaint.cpp) ----
+  void ShowFillBarLevelomplet();
+  void PlayParticles(eng::SceneObject* other);
+  void StopParticles();
   void ScoringBoardOn();
   void Submitbtnclick();
   void BeginCountdown();

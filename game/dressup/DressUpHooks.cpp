@@ -17,35 +17,9 @@ void DressUp::HideTools() {
   if (IsOn(tools.FillBar)) SetShown(tools.FillBar, false);
 }
 
-void DressUp::BlushOnPaint(int num) {
-  ClearGlows(glows.BlushGlow);
-  SelectGlow(glows.BlushGlow, num);
-  tools.isParticleplay = false;
-  isLips = false;
-  outfit.BlushCheck = true;
-}
-
-void DressUp::LipsPaintFunt(int num) {
-  ClearGlows(glows.LipsGlow);
-  SelectGlow(glows.LipsGlow, num);
-  tools.isParticleplay = false;
-  isLips = true;
-  outfit.LipsCheck = true;
-}
-
-void DressUp::EyebowFun(int toolno) {
-  ClearGlows(glows.EyeBrowGlow);
-  SelectGlow(glows.EyeBrowGlow, toolno);
-  tools.isParticleplay = false;
-  isLips = false;
-  TaskPlay();
-}
-
-void DressUp::Eyelashesfun(int toolno) {
-  ClearGlows(glows.EyeLashesGlow);
-  SelectGlow(glows.EyeLashesGlow, toolno);
-  tools.isParticleplay = false;
-  isLips = false;
-}
+void DressUp::BlushOnPaint(int num) { ChooseShade(*this, Shade::Blush, num); }
+void DressUp::LipsPaintFunt(int num) { ChooseShade(*this, Shade::Lips, num); }
+void DressUp::EyebowFun(int toolno) { ChooseShade(*this, Shade::Eyebrow, toolno); }
+void DressUp::Eyelashesfun(int toolno) { ChooseShade(*this, Shade::Eyelash, toolno); }
 
 }  // namespace modique

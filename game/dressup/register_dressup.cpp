@@ -5,6 +5,7 @@
 #include "dressup/Emoji.h"
 #include "dressup/EmojieHandler.h"
 #include "dressup/ItemGridLayout.h"
+#include "dressup/register_paint.h"
 #include "dressup/PlayGif.h"
 #include "dressup/register_match.h"
 #include "dressup/effects/ChangeBg.h"
@@ -316,6 +317,8 @@ void RegisterDressupTypes() {
   RegisterDressUpFields(dress);
   RegisterDressUpMethods(dress);
   RegisterDressUpMatch(dress);
+  RegisterDressUpPaint(dress);
+  RegisterPaintTypes();
   RegisterMatchTypes();
   auto& reg = eng::Registry::Get();
   reg.AddStatic("DressUp", "triedToShowRewardedAd",
@@ -393,6 +396,7 @@ void RegisterDressupTypes() {
 void ResetDressupState() {
   DressUp::triedToShowRewardedAd = false;
   DressUp::isLips = false;
+  ResetPaintState();
 }
 
 void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {

@@ -106,6 +106,66 @@ def tool(kind, c):
     return d.text()
 
 
+# Where each tool works, in its standing 160 x 360 drawing: that point becomes the centre of the
+# held picture, so the paint lands under the brush head or the lipstick bullet.
+TIP_Y = {'blush': 74, 'lips': 62, 'eyebrow': 34, 'eyelash': 60}
+
+
+def held_tool(kind, c):
+    d = Doc(160, 720)
+    inner = tool(kind, c)
+    body = inner[inner.index('>') + 1:inner.rindex('</svg>')]
+    d.add('<g transform="translate(0 %s)">%s</g>' % (360 - TIP_Y[kind], body))
+    return d.text()
+
+
+def dotted(doc, shape_d, width=3.0):
+    """A hint outline: white dashes over a soft pink shadow, readable on any skin tone."""
+    doc.add(path(shape_d, 'none', '#d0467a', width + 2.5, extra=' opacity="0.45"'))
+    doc.add(path(shape_d, 'none', '#ffffff', width,
+                 extra=' stroke-dasharray="%s %s"' % (width * 1.4, width * 1.6)))
+
+
+def hint_blush(doc):
+    for s in (1, -1):
+        x = CX + s * CHEEK_DX
+        dotted(doc, 'M%s %s a22 13 0 1 0 0.1 0z' % (x - 22, CHEEK_Y), 2.2)
+
+
+def hint_lips(doc):
+    up, lo = figure.lips_shape()
+    dotted(doc, up, 1.6)
+    dotted(doc, lo, 1.6)
+
+
+def hint_brows(doc):
+    for s in (1, -1):
+        x = CX + s * EYE_DX
+        pts = [(x - s * 15, BROW_Y + 5, 'c'), (x + s * 0, BROW_Y - 6), (x + s * 18, BROW_Y + 1, 'c'),
+               (x + s * 1, BROW_Y + 4)]
+        dotted(doc, smooth(pts), 1.6)
+
+
+def hint_lashes(doc):
+    for s in (1, -1):
+        x = CX + s * EYE_DX
+        pts = [(x - 16, EYE_Y + 1), (x - 6, EYE_Y - 15), (x + 8, EYE_Y - 15), (x + 17, EYE_Y - 3), (x + 8, EYE_Y - 6),
+               (x - 5, EYE_Y - 7)]
+        if s < 0:
+            pts = [(2 * x - p[0], p[1]) for p in pts]
+        dotted(doc, smooth(pts), 1.6)
+
+
+def drag_hint():
+    """Shown beside a tool that has just arrived: a curved arrow from the tool to the face."""
+    d = Doc(240, 200)
+    arc = 'M200 170 C 170 60, 90 30, 30 60'
+    d.add(path(arc, 'none', '#d0467a', 20, extra=' opacity="0.35"'))
+    d.add(path(arc, 'none', '#ffffff', 12, extra=' stroke-dasharray="18 14"'))
+    d.add(path('M10 66 L52 30 L58 84 Z', '#ffffff', '#d0467a', 4))
+    return d.text()
+
+
 def rect_d(x, y, w, h):
     return 'M%s %sh%sv%sh%sz' % (x, y, w, h, -w)
 
@@ -183,3 +243,14 @@ def pictures():
             fn(d, c)
             yield 'paint/%s/%d' % (kind, i + 1), d.text()
             yield 'tools/%s/%d' % (kind, i + 1), tool(kind, c)
+            yield 'tools/held/%s/%d' % (kind, i + 1), held_tool(kind, c)
+        # Before painting: nothing on the cheeks, brows and lids; the lips are the model's own.
+        d = rig.new_layer()
+        if kind == 'lips':
+            figure.default_lips(d)
+        yield 'paint/%s/default' % kind, d.text()
+    for kind, fn in (('blush', hint_blush), ('lips', hint_lips), ('eyebrow', hint_brows), ('eyelash', hint_lashes)):
+        d = rig.new_layer()
+        fn(d)
+        yield 'paint/hint/%s' % kind, d.text()
+    yield 'ui/paint_drag', drag_hint()

@@ -1,0 +1,82 @@
+#pragma once
+// One make-up layer the player paints: the layer's picture becomes a canvas owned at run time;
+// a tool tagged "LipsticTool" held over the layer's touch area reveals the chosen design (or
+// paints the pen colour), and the share revealed drives the dress-up screen's fill bar.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dressup/PaintPen.h"
+#include "engine/scene/components.h"
+#include "engine/scene/pixel_picture.h"
+#include "engine/services.h"
+
+namespace modique {
+
+struct PaintPixels;
+
+class PaintCanvas : public eng::TriggerHandler {
+ public:
+  // Class-wide pen.
+  static eng::Color Pen_Colour;  // red at start
+  static int Pen_Width;          // canvas pixels from the stroke
+  static bool colorMode;         // cleared for good by the first design choice
+  static void ResetPen();
+
+  std::vector<eng::Picture> referenceImage;         // designs; entry 0 is the initial one
+  std::vector<uint32_t> referenceImageColorsArray;  // pixels of the current design
+  eng::Picture defaultImage;                        // what the canvas shows before painting
+  bool resetCanvasOnPlay = true;
+  // Objects whose touch areas say where the pen may paint (the layer mask).
+  std::vector<eng::SceneObject*> paintLayers;
+  int totalNumOfPixels = 0;
+  int count = 0;
+  float percentage = 0;
+
+  void Awake() override;
+  void OnTriggerStay(eng::SceneObject* other) override;
+  void CheckContent(std::vector<std::string>* faults) const override;
+
+  // Takes the layer's picture as the canvas and entry 0 of referenceImage as the design; the
+  // design pixels stay those last read.
+  void ReInitialize();
+  // Design `index` of referenceImage becomes the current one; its pixels are read.
+  void SetDesign(int index);
+  // totalNumOfPixels = visible design pixels the canvas does not show yet.
+  void CountPixels();
+
+  // The runtime picture (null until set up).
+  eng::PixelPicture* canvas() const { return canvas_.get(); }
+  const eng::Picture& design() const { return design_; }
+  // Canvas pixel (x right, y down) under a world point.
+  eng::Vec2 WorldToPixel(eng::Vec3 world) const;
+  // A stroke from the previous point (none: from `p` alone) to `p`, in canvas pixels.
+  void Stroke(const eng::Vec2* previous, eng::Vec2 p);
+  // Progress and completion of one physics step (after the pen).
+  void Progress();
+
+ private:
+  bool ReadPicture(const eng::Picture& p, PaintPixels* out, const char* what);
+  bool LoadPixels(const eng::Picture& p, std::vector<uint32_t>* out, const char* what);
+  bool InPaintLayers(eng::Vec3 world) const;
+  bool HasOwnTouchArea() const;
+  void Fault(const std::string& what);
+
+  std::shared_ptr<eng::PixelPicture> canvas_;
+  eng::Picture design_;
+  std::vector<uint32_t> defaultPixels_;
+  std::vector<uint32_t> cleanColours_;
+  bool designFits_ = false;
+  bool hasPrevious_ = false;
+  eng::Vec2 previous_;
+  bool blocked_ = false;
+  bool wasHeld_ = false;
+  std::vector<std::string> faults_;  // each logged once
+};
+
+// Content faults of one canvas (--check-content): design, default picture and paint layers.
+void CheckPaintCanvas(const PaintCanvas& c, const eng::Resources& res,
+                      std::vector<std::string>* faults);
+
+}  // namespace modique
