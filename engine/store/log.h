@@ -2,6 +2,7 @@
 // The diagnostic log: one line per event. A global on/off switch is set once at start-up;
 // observers (the script driver) see every line whatever the switch says.
 
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -15,9 +16,17 @@ class Log {
 
   static void SetEnabled(bool on);
   static bool Enabled();
-  // Also append lines to this file (empty path: stop writing a file).
+  // Also append lines to this file (empty path: stop writing a file). Past kRotateBytes the
+  // file becomes "<path>.1" (one old file kept) and a new one starts. Lines the disk refuses
+  // are kept in memory (up to kBacklogBytes) and written, in order, as soon as it takes them.
   static void SetFile(const std::string& path);
+  static constexpr int64_t kRotateBytes = 5 << 20;
+  static constexpr size_t kBacklogBytes = 1 << 20;
+  // Tries again to write the lines kept in memory; true when none is left.
+  static bool FlushBacklog();
+  // Control characters (a newline inside a refused address) are escaped: one event, one line.
   static void Line(std::string_view line);
+  static std::string Escape(std::string_view line);
 
   static int AddObserver(Observer observer);
   static void RemoveObserver(int id);
