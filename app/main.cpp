@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/automation/driver.h"
-#include "engine/automation/world.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world_commands.h"
 #include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "game.h"

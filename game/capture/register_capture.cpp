@@ -8,9 +8,9 @@
 #include "capture/GeneralScript.h"
 #include "capture/ShareScreenButton.h"
 #include "capture/TakeImg.h"
-#include "engine/automation/world.h"
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world_commands.h"
 #include "engine/store/log.h"
 #include "game.h"
 

@@ -2,8 +2,8 @@
 // up the world around them.
 #include <cstdlib>
 
-#include "engine/automation/world.h"
 #include "engine/engine.h"
+#include "engine/scene/world_commands.h"
 #include "game.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"

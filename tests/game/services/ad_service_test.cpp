@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "core/keys.h"
-#include "engine/automation/world.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world_commands.h"
 #include "services/AdService.h"
 #include "services/LocalAdNetwork.h"
 #include "services/RewardedAdButton.h"

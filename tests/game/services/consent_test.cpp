@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/automation/world.h"
+#include "engine/scene/world_commands.h"
 #include "frontend/CMP.h"
 #include "services/ConsentService.h"
 #include "tests/game/frontend/boot_world.h"

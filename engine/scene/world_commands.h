@@ -1,6 +1,7 @@
 #pragma once
-// Script-driver commands that set up the world around the game ("consent yes", "ads fill no"),
-// added by the game so the driver need not know its services.
+// Commands that set up the world around the game ("consent yes", "ads fill no") for the script
+// driver, registered by the program and the game through the engine, so neither reaches the
+// driver and the driver need not know their services.
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/automation/world.h"
+#include "engine/scene/world_commands.h"
 
 #include <map>
 #include <mutex>
