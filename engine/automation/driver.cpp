@@ -1,18 +1,20 @@
 #include "engine/automation/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <sstream>
 
+#include "engine/automation/world.h"
 #include "engine/engine.h"
+#include "engine/services.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
-#include "engine/scene/world_commands.h"
-#include "engine/services.h"
 #include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "engine/store/store.h"
@@ -663,6 +665,102 @@ Outcome ScriptDriver::Drag(const Words& w) {
   return Outcome::Ok();
 }
 
+namespace {
+
+// The screen point a finger aims at on an object: its touch area's centre, else its picture's.
+Vec2 AimPoint(const Engine& e, const SceneObject* o) {
+  Vec2 c, size;
+  if (!e.TouchRect(o, &c, &size)) c = Engine::WorldToScreen(o->Position());
+  return c;
+}
+
+std::string Coord(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+}  // namespace
+
+Outcome ScriptDriver::Position(const Words& w) {
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  Vec2 p = AimPoint(*host_.engine(), o);
+  return Outcome::Val(Coord(p.x) + " " + Coord(p.y));
+}
+
+// Sweeps TARGET's own centre over AREA's bounding rectangle, row by row, as a finger painting
+// with a tool that rides off the finger would.
+Outcome ScriptDriver::Scrub(const Words& w) {
+  double seconds = 2, step = 8;
+  if ((w.size() >= 4 && (!ParseDouble(w[3], &seconds) || seconds <= 0)) ||
+      (w.size() >= 5 && (!ParseDouble(w[4], &step) || step <= 0)))
+    return Usage(w[0]);
+  std::string why;
+  SceneObject* o = Resolve(w[1], &why);
+  if (!o) return Outcome::Err(why);
+  SceneObject* area = Resolve(w[2], &why);
+  if (!area) return Outcome::Err(why);
+  if (!o->IsShown()) return Outcome::Err(w[1] + " is hidden");
+  Engine* e = host_.engine();
+  Vec2 center, size;
+  if (!e->TouchRect(area, &center, &size)) return Outcome::Err(w[2] + " has no touch area");
+  const float left = center.x - size.x / 2, right = center.x + size.x / 2;
+  const float top = center.y - size.y / 2, bottom = center.y + size.y / 2;
+  // The sweep: rows `step` apart, alternating direction.
+  std::vector<Vec2> corners;
+  int row = 0;
+  for (float y = top; y <= bottom + 1e-3f; y += static_cast<float>(step), ++row) {
+    corners.push_back({row % 2 ? right : left, y});
+    corners.push_back({row % 2 ? left : right, y});
+  }
+  float length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) {
+    Vec2 d = corners[i] - corners[i - 1];
+    length += std::hypot(d.x, d.y);
+  }
+  const Vec2 from = AimPoint(*e, o);
+  e->PointerDown(from);
+  Step();
+  if (!(e = host_.engine())) return Outcome::Ok();
+  e->PointerMove(from);
+  Step();
+  if (!(e = host_.engine())) return Outcome::Ok();
+  const Vec2 offset = AimPoint(*e, o) - from;  // where the target rides from the pointer
+  const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  Vec2 last = corners[0] - offset;
+  size_t seg = 1;
+  float segStart = 0;  // path length where corners[seg - 1] sits
+  for (int i = 0; i <= n; ++i) {
+    const float at = length * static_cast<float>(i) / n;
+    while (seg + 1 < corners.size()) {
+      Vec2 d = corners[seg] - corners[seg - 1];
+      float l = std::hypot(d.x, d.y);
+      if (at <= segStart + l) break;
+      segStart += l;
+      ++seg;
+    }
+    Vec2 p = corners[0];
+    if (corners.size() > 1) {
+      Vec2 d = corners[seg] - corners[seg - 1];
+      float l = std::hypot(d.x, d.y);
+      float t = l > 0 ? std::clamp((at - segStart) / l, 0.f, 1.f) : 0.f;
+      p = corners[seg - 1] + d * t;
+    }
+    last = p - offset;
+    if (!(e = host_.engine())) return Outcome::Ok();
+    e->PointerMove(last);
+    Step();
+  }
+  if ((e = host_.engine())) e->PointerUp(last);
+  Step();
+  return Outcome::Ok();
+}
+
 Outcome ScriptDriver::Call(SceneObject* on, const std::string& method,
                            const std::vector<std::string>& args) {
   size_t dot = method.find('.');
@@ -1059,6 +1157,7 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"clock", 2, 2, "clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS", &ScriptDriver::Clock},
     {"tap", 1, 1, "tap TARGET", &ScriptDriver::TapCommand},
     {"drag", 3, 4, "drag TARGET X Y [SECONDS]", &ScriptDriver::Drag},
+    {"scrub", 2, 4, "scrub TARGET AREA [SECONDS] [STEP]", &ScriptDriver::Scrub},
     {"press", 2, 2, "press X Y", &ScriptDriver::Pointer},
     {"move", 2, 2, "move X Y", &ScriptDriver::Pointer},
     {"release", 0, 0, "release", &ScriptDriver::Release},
@@ -1079,6 +1178,7 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"expect-field-on", 3, 3, "expect-field-on TARGET Type.field VALUE",
      &ScriptDriver::ExpectField},
     {"expect-log", 1, 1, "expect-log \"TEXT\"", &ScriptDriver::ExpectLog},
+    {"position", 1, 1, "position TARGET", &ScriptDriver::Position},
     {"dump", 0, 1, "dump [TARGET]", &ScriptDriver::Dump},
     {"screenshot", 1, 1, "screenshot FILE", &ScriptDriver::Screenshot},
     {"stats", 0, 0, "stats", &ScriptDriver::Stats},
