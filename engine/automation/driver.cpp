@@ -10,11 +10,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/automation/world.h"
 #include "engine/engine.h"
-#include "engine/services.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world_commands.h"
+#include "engine/services.h"
 #include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "engine/store/store.h"
