@@ -153,8 +153,9 @@ TEST(HttpFetch, BodiesStatusesRedirectsAndCaps) {
 }
 
 TEST(HttpFetch, StalledTransferTimesOut) {
-  LoopbackServer s;
+  // Before the server: its thread reads the flag until the server is gone.
   std::atomic<bool> release{false};
+  LoopbackServer s;
   s.On("/stall", [&](int fd) {
     LoopbackServer::Send(fd,
                          "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nab");
@@ -172,17 +173,18 @@ TEST(HttpFetch, StalledTransferTimesOut) {
 }
 
 TEST(HttpClient, ResultsArriveFromTheWorkerAndShutdownAborts) {
+  // Everything the server's handlers and the client's callbacks touch outlives both.
+  std::atomic<bool> hold{true};
+  std::atomic<int> done{0};
+  std::string text;
   LoopbackServer s;
   s.On("/ok", [](int fd) {
     LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
   });
-  std::atomic<bool> hold{true};
   s.On("/hang", [&](int fd) {
     LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n");
     while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   });
-  std::atomic<int> done{0};
-  std::string text;
   {
     plat::HttpClient client;
     client.Get(s.Url("/ok"), [&](eng::HttpResult r) {
@@ -210,8 +212,9 @@ TEST(HttpClient, WaitIdleReturnsOnceEveryAnswerIsIn) {
     LoopbackServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
   });
   s.On("/stall", [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
-  plat::HttpClient client;
+  // Before the client: the last callback runs while the client is being destroyed.
   std::atomic<int> answers{0};
+  plat::HttpClient client;
   for (int i = 0; i < 2; ++i)
     client.Get(s.Url("/slow"), [&](eng::HttpResult r) { answers += r.ok ? 1 : 100; });
   EXPECT_TRUE(client.WaitIdle(std::chrono::seconds(5)));
