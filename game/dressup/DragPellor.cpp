@@ -18,6 +18,17 @@ eng::SceneObject* DragPellor::Hint() const {
   return nullptr;
 }
 
+eng::SceneObject* DragPellor::Tutorial() const {
+  DressUp* d = DressUp::instance.get();
+  if (!d) return nullptr;
+  const std::string& n = object()->name;
+  if (n == "lipsticktoo") return d->paint.LipstickTeturial;
+  if (n == "eyeBowTool") return d->paint.EyeBrowTeturial;
+  if (n == "blushToll") return d->paint.BlushToolTeturial;
+  if (n == "eyeLashesTool") return d->paint.eyelashesTeturial;
+  return nullptr;
+}
+
 // The eyelash wand is held straight.
 bool DragPellor::Tilts() const {
   const std::string& n = object()->name;
@@ -28,6 +39,8 @@ void DragPellor::OnPointerDown(eng::Vec3 world) {
   eng::SceneObject* o = object();
   offset_ = o->Position() - world;
   GameManager::Instance().is_old_position = o->Position();
+  // The drag hint has done its work once the tool is taken.
+  if (auto* tutorial = Tutorial()) SetShown(tutorial, false);
   if (Tilts() || o->name == "eyeLashesTool") {
     if (auto* hint = Hint()) SetShown(hint, true);
     if (!toolSelected.empty()) engine().audio().Play(toolSelected, 1, false);

@@ -24,6 +24,7 @@ class DragPellor : public eng::PointerHandler {
 
  private:
   eng::SceneObject* Hint() const;
+  eng::SceneObject* Tutorial() const;
   bool Tilts() const;
   eng::Vec3 offset_;
 };
