@@ -1,6 +1,7 @@
 #include "services/RatePromptScheduler.h"
 
 #include "core/Config.h"
+#include "core/Counters.h"
 #include "core/keys.h"
 #include "engine/engine.h"
 #include "engine/scene/components.h"
@@ -20,7 +21,7 @@ void RatePromptScheduler::Start() {
     if (rateUsPopUp) rateUsPopUp->SetActive(true);
     showingRatePopup = true;
   }
-  st.WriteInt(keys::ratePopupCount, ratePopupCount + 1);
+  st.WriteInt(keys::ratePopupCount, SaturatingAdd(ratePopupCount, 1));
 }
 
 void RatePromptScheduler::RateUs() {
