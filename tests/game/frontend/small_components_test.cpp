@@ -224,14 +224,17 @@ TEST(LogSwitch, TurnsTheWholeLogOnOrOffWhenItLoads) {
 
 TEST(LevelLauncher, SetsTheRunStateAndGoesThroughLoading2) {
   World w;
-  ASSERT_TRUE(w.engine->LoadSceneNow("EventSelection"));
+  modique::LevelLauncher* launcher = nullptr;
+  Screen(w, [&launcher](eng::Scene& s) {
+    launcher = s.CreateRoot("Compete")->AddComponent<modique::LevelLauncher>();
+    launcher->sceneToLoad = "Multi-International Celebrity Events";
+    launcher->freeMode = false;
+    launcher->eventGamePlayBack = true;
+    launcher->popOnHandler = true;
+  });
   w.Frames(1);
   auto& gm = modique::GameManager::Instance();
-  for (auto* c : w.engine->FindComponents("LevelLauncher")) {
-    auto* l = dynamic_cast<modique::LevelLauncher*>(c);
-    if (l->object()->name != "Compete") continue;
-    l->Launch();
-  }
+  launcher->Launch();
   w.Frames(1);
   EXPECT_EQ(w.engine->activeSceneName(), "Loading2");
   EXPECT_EQ(gm.ScenetoLoad, "Multi-International Celebrity Events");
