@@ -46,6 +46,13 @@ bool ParseDouble(const std::string& s, double* out) {
   return true;
 }
 
+// Frame counts are ints: a count past the range is refused, never wrapped.
+constexpr double kMaxFrames = std::numeric_limits<int>::max();
+
+Outcome OutOfRange(const std::string& word, const std::string& range) {
+  return Outcome::Err(Str(word, " is out of range (", range, ")"));
+}
+
 bool ParseInt(const std::string& s, long long* out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -375,7 +382,7 @@ int ScriptDriver::Run(std::istream& in, bool interactive) {
   bool ended = false;
   std::string raw;
   int lineNo = 0;
-  while (!ended && std::getline(in, raw)) {
+  while (!ended && !host_.stopping() && std::getline(in, raw)) {
     ++lineNo;
     std::string line = raw;
     if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
@@ -645,6 +652,7 @@ Outcome ScriptDriver::Drag(const Words& w) {
   if (!ParseDouble(w[2], &x) || !ParseDouble(w[3], &y) ||
       (w.size() == 5 && (!ParseDouble(w[4], &seconds) || seconds < 0)))
     return Usage(w[0]);
+  if (seconds * 60 > kMaxFrames) return OutOfRange(w[4], "0..35791394 seconds");
   std::string why;
   SceneObject* o = Resolve(w[1], &why);
   if (!o) return Outcome::Err(why);
@@ -700,6 +708,7 @@ Outcome ScriptDriver::Scrub(const Words& w) {
   if ((w.size() >= 4 && (!ParseDouble(w[3], &seconds) || seconds <= 0)) ||
       (w.size() >= 5 && (!ParseDouble(w[4], &step) || step <= 0)))
     return Usage(w[0]);
+  if (seconds * 60 > kMaxFrames) return OutOfRange(w[3], "up to 35791394 seconds");
   std::string why;
   SceneObject* o = Resolve(w[1], &why);
   if (!o) return Outcome::Err(why);
@@ -827,6 +836,8 @@ Outcome ScriptDriver::Wait(const Words& w) {
   double v;
   if (!ParseDouble(w[1], &v) || v < 0) return Usage(w[0]);
   if (w[0] == "frames" && v != std::floor(v)) return Usage(w[0]);
+  if (w[0] == "frames" && v > kMaxFrames) return OutOfRange(w[1], "0..2147483647 frames");
+  if (w[0] == "wait" && v * 60 > kMaxFrames) return OutOfRange(w[1], "0..35791394 seconds");
   std::string why;
   if (!EnsureStarted(&why)) return Outcome::Err(why);
   Advance(w[0] == "wait" ? static_cast<int>(std::lround(v * 60)) : static_cast<int>(v));
@@ -836,6 +847,7 @@ Outcome ScriptDriver::Wait(const Words& w) {
 Outcome ScriptDriver::UntilScene(const Words& w) {
   double limit = 30;
   if (w.size() == 3 && (!ParseDouble(w[2], &limit) || limit < 0)) return Usage(w[0]);
+  if (limit * 60 > kMaxFrames) return OutOfRange(w[2], "0..35791394 seconds");
   std::string why;
   if (!EnsureStarted(&why)) return Outcome::Err(why);
   const int frames = static_cast<int>(std::lround(limit * 60));
@@ -890,6 +902,8 @@ Outcome ScriptDriver::Clock(const Words& w) {
   }
   double s;
   if (w[1] == "advance" && ParseDouble(w[2], &s)) {
+    // Milliseconds as a 64-bit count; about 292 million years either way.
+    if (std::fabs(s) > 9.2e15) return OutOfRange(w[2], "within 9.2e15 seconds");
     host_.clock().AdvanceMs(static_cast<int64_t>(std::llround(s * 1000)));
     return Outcome::Ok();
   }
@@ -963,9 +977,14 @@ Outcome ScriptDriver::Focus(const Words& w) {
 
 Outcome ScriptDriver::SetInt(const Words& w) {
   long long v;
-  if (!ParseInt(w[2], &v) || v < std::numeric_limits<int>::min() ||
-      v > std::numeric_limits<int>::max())
+  if (!ParseInt(w[2], &v)) {
+    // Digits past the 64-bit range are a number too, just one out of range.
+    if (w[2].find_first_not_of("-0123456789") == std::string::npos && w[2].size() > 1)
+      return OutOfRange(w[2], "-2147483648..2147483647");
     return Usage(w[0]);
+  }
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return OutOfRange(w[2], "-2147483648..2147483647");
   host_.store().WriteInt(w[1], static_cast<int>(v));
   return Outcome::Ok();
 }

@@ -39,6 +39,8 @@ class GameHost {
   virtual bool Screenshot(const std::string& file, std::string* error) = 0;
   // True once the game asked to quit (and was ended).
   virtual bool quit() const = 0;
+  // True when the program was told to stop (SIGTERM, SIGINT): the script ends there.
+  virtual bool stopping() const { return false; }
   // Frame statistics since the game started: "frames N work-p50 A work-p99 B work-max C
   // pending P cache-bytes M".
   virtual std::string StatsLine() {

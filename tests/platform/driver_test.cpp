@@ -97,6 +97,13 @@ TEST_F(DriverRun, ErrorsNameTheLineAndTheTarget) {
        "Elsewhere not reached within 0.5 s (the active scene is \"TestScreen\")"},
       {"load NoSuchScreen", "NoSuchScreen did not load"},
       {"expect-field TestProbe.label[0] x", "TestProbe.label is not an array"},
+      // Numbers that would wrap once converted are refused.
+      {"frames 2147483648", "ERROR line 2: frames 2147483648: 2147483648 is out of range"},
+      {"wait 1e12", "ERROR line 2: wait 1e12: 1e12 is out of range"},
+      {"until-scene Elsewhere 1e9", "1e9 is out of range"},
+      {"clock advance 1e300", "1e300 is out of range"},
+      {"set-int TotalCoins 2147483648", "2147483648 is out of range (-2147483648..2147483647)"},
+      {"set-int TotalCoins 99999999999999999999", "99999999999999999999 is out of range"},
   };
   for (const auto& c : cases) {
     auto r = RunModique(std::string("load TestScreen\n") + c.command +
