@@ -417,6 +417,9 @@ void DressUp::SubmittedPanelFunction() {
     SetShown(m.UndressedPanel, true);
     return;
   }
+  // The judges have the look: neither the both-ready test nor the time-up test may start the
+  // reveal a second time.
+  m.mb = false;
   ScoringChecking();
   OtherCharacterGettingReady();
   SetShown(m.FailedPanelOfMulti, false);
