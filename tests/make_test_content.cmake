@@ -9,5 +9,7 @@ foreach(part ${parts})
   endif()
 endforeach()
 file(REMOVE_RECURSE ${OUT}/screens)
-file(COPY ${CONTENT}/screens/ DESTINATION ${OUT}/screens)
+if(EXISTS ${CONTENT}/screens)  # none when the content is not built
+  file(COPY ${CONTENT}/screens/ DESTINATION ${OUT}/screens)
+endif()
 file(COPY ${SCREENS}/ DESTINATION ${OUT}/screens)
