@@ -3,13 +3,18 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "engine/services.h"
 #include "engine/store/log.h"
@@ -32,6 +37,21 @@ using Value = std::variant<int, std::string>;
 constexpr const char* kDbName = "settings.db";
 constexpr int kApplicationId = 0x4D6F6451;  // "MoDQ": tells our file from any other SQLite file
 constexpr const char* kLogPrefix = "Settings store: ";
+constexpr const char* kReadOnlyNotice =
+    "Your progress cannot be saved: the game's folder is read-only";
+constexpr const char* kFullNotice = "Your progress cannot be saved until there is space";
+
+// Why a file operation failed, as far as the player is concerned.
+enum class Cause { None, ReadOnly, Full };
+
+Cause CauseOf(int rc, int sysErrno) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_FULL || sysErrno == ENOSPC || sysErrno == EDQUOT || sysErrno == EFBIG)
+    return Cause::Full;
+  if (primary == SQLITE_READONLY || sysErrno == EACCES || sysErrno == EROFS || sysErrno == EPERM)
+    return Cause::ReadOnly;
+  return Cause::None;
+}
 
 const char* KindName(const Value& v) { return v.index() == 0 ? "an integer" : "a text"; }
 
@@ -187,10 +207,13 @@ class Store final : public SettingsStore {
     fs::create_directories(dir_, ec);
     const LockResult r = locks_->Take(dir_, &lock_, why);
     if (r == LockResult::Busy) return r;
-    if (r == LockResult::Unavailable)
+    if (r == LockResult::Unavailable) {
       Problem(*why + "; changes are kept in memory until the folder can be written");
-    else
+      Notice(ProbeFolder() == Cause::ReadOnly ? Cause::ReadOnly : lastCause_);
+      ReadSnapshot();
+    } else {
       Attach();
+    }
     return r;
   }
 
@@ -229,7 +252,23 @@ class Store final : public SettingsStore {
     if (!db_) return;
     const int rc =
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Problem(std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK)
+      Problem(std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+    else
+      walPages_ = 0;
+  }
+
+  void Idle() override {
+    if (db_ && static_cast<int64_t>(walPages_) * pageSize_ >= kCheckpointBytes) Checkpoint();
+  }
+
+  int PendingCount() const override { return static_cast<int>(pending_.size()); }
+
+  std::string TakeNotice() override {
+    if (notices_.empty()) return {};
+    std::string n = notices_.front();
+    notices_.erase(notices_.begin());
+    return n;
   }
 
   bool FlushPending() override {
@@ -245,6 +284,7 @@ class Store final : public SettingsStore {
 
  private:
   void Write(const std::string& key, Value value) {
+    written_.insert(key);
     auto [it, inserted] = cache_.try_emplace(key, value);
     if (!inserted) {
       if (it->second == value && pending_.empty()) return;  // already committed
@@ -259,12 +299,109 @@ class Store final : public SettingsStore {
       if (Commit(key, value, &why)) return;
     } else {
       pending_[key] = value;
-      if (FlushPending()) return;
+      // Without a connection, reopening costs a full check of the file: not on every write.
+      const auto now = std::chrono::steady_clock::now();
+      if ((db_ || now - lastReattach_ >= std::chrono::seconds(1)) && FlushPending()) return;
       why = problem_.empty() ? lastError_ : problem_;
     }
     pending_[key] = std::move(value);
+    if (lastCause_ == Cause::None) lastCause_ = ProbeFolder();
+    Notice(lastCause_);
     LogLine(kLogPrefix, "could not save ", Quoted(key), " (", why,
             "); kept in memory and retried later, ", pending_.size(), " change(s) pending");
+  }
+
+  // Tells the player once per kind of trouble.
+  void Notice(Cause cause) {
+    if (cause == Cause::None || noticed_.count(static_cast<int>(cause))) return;
+    noticed_.insert(static_cast<int>(cause));
+    notices_.push_back(cause == Cause::Full ? kFullNotice : kReadOnlyNotice);
+    LogLine(kLogPrefix, notices_.back());
+  }
+
+  // SQLite names an I/O error but not always its cause: a small write beside the file tells.
+  Cause ProbeFolder() const {
+    errno = 0;
+    const std::string db = (fs::path(dir_) / kDbName).string();
+    if (std::FILE* existing = std::fopen(db.c_str(), "r+b"))
+      std::fclose(existing);
+    else if (errno == EACCES || errno == EROFS)
+      return Cause::ReadOnly;
+    const std::string probe = (fs::path(dir_) / ".write-probe").string();
+    errno = 0;
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return CauseOf(SQLITE_IOERR, errno);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    char block[4096] = {};
+    const size_t n = std::fwrite(block, 1, sizeof block, f);
+    const int err = errno;
+    std::fclose(f);
+    std::remove(probe.c_str());
+    return n == sizeof block ? Cause::None : CauseOf(SQLITE_IOERR, err);
+  }
+
+  void NoteFailure(sqlite3* db) {
+    const Cause c = CauseOf(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+    if (c != Cause::None) lastCause_ = c;
+  }
+
+  static int OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+    static_cast<Store*>(self)->walPages_ = pages;
+    return SQLITE_OK;
+  }
+
+  // The folder or the file cannot be written: reads a copy of the file (and its write-ahead log)
+  // made elsewhere, so the player's progress shows even where SQLite cannot open it.
+  void ReadSnapshot() {
+    if (fileRead_) return;
+    const fs::path path = fs::path(dir_) / kDbName;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+      fileRead_ = !ec;
+      return;
+    }
+    std::string tmpl;
+    std::random_device random;
+    for (int attempt = 0; attempt < 8 && tmpl.empty(); ++attempt) {
+      const fs::path d = fs::temp_directory_path(ec) / Str("modique-store-", random());
+      if (!ec && fs::create_directory(d, ec)) tmpl = d.string();
+    }
+    if (tmpl.empty()) {
+      Problem(Str("cannot copy ", path.string(), " to read it: ", ec.message()));
+      return;
+    }
+    const fs::path copy = fs::path(tmpl) / kDbName;
+    bool ok = fs::copy_file(path, copy, ec);
+    if (ok && fs::exists(path.string() + "-wal"))
+      ok = fs::copy_file(path.string() + "-wal", copy.string() + "-wal", ec);
+    // The copies are ours to write (SQLite replays the log into them).
+    for (const char* suffix : {"", "-wal"})
+      if (fs::exists(copy.string() + suffix, ec))
+        fs::permissions(copy.string() + suffix, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, ec);
+    if (!ok) {
+      Problem(Str("cannot read ", path.string(), ": ", ec.message()));
+    } else {
+      sqlite3* db = nullptr;
+      std::map<std::string, Value> rows;
+      std::string why;
+      if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        Exec(db, "PRAGMA locking_mode=EXCLUSIVE", &why);
+        const Inspection found = Inspect(db, &rows, &why);
+        if (found == Inspection::Ours || found == Inspection::Fresh) {
+          for (auto& [key, value] : rows) cache_.try_emplace(key, std::move(value));
+          fileRead_ = true;
+          LogLine(kLogPrefix, "read ", rows.size(), " value(s) from ", path.string(),
+                  ", which cannot be written; changes stay in memory until it can");
+        } else {
+          Problem(Str("cannot read ", path.string(), ": ", why));
+        }
+      } else {
+        Problem(Str("cannot read ", path.string(), ": ", sqlite3_errmsg(db)));
+      }
+      sqlite3_close(db);
+    }
+    fs::remove_all(tmpl, ec);
   }
 
   bool Commit(const std::string& key, const Value& value, std::string* why) {
@@ -276,6 +413,11 @@ class Store final : public SettingsStore {
       sqlite3_bind_text(upsert_, 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
     }
     const int rc = sqlite3_step(upsert_);
+    // Before the reset, which clears what the failure was.
+    if (rc != SQLITE_DONE) {
+      const Cause cause = CauseOf(rc, sqlite3_system_errno(db_));
+      if (cause != Cause::None) lastCause_ = cause;
+    }
     sqlite3_reset(upsert_);
     if (rc == SQLITE_DONE) return true;
     *why = lastError_ = sqlite3_errmsg(db_);
@@ -289,6 +431,7 @@ class Store final : public SettingsStore {
   bool CommitPending(std::string* why) {
     if (!Exec(db_, "BEGIN IMMEDIATE", why)) {
       lastError_ = *why;
+      NoteFailure(db_);
       return false;
     }
     bool ok = true;
@@ -300,6 +443,7 @@ class Store final : public SettingsStore {
     }
     if (ok && db_ && !Exec(db_, "COMMIT", why)) {
       lastError_ = *why;
+      NoteFailure(db_);
       ok = false;
     }
     if (!ok && db_ && !sqlite3_get_autocommit(db_)) {
@@ -310,11 +454,13 @@ class Store final : public SettingsStore {
   }
 
   bool Reattach() {
+    lastReattach_ = std::chrono::steady_clock::now();
     if (!lock_) {
       std::string why;
       const LockResult r = locks_->Take(dir_, &lock_, &why);
       if (r != LockResult::Taken) {
         Problem(why);
+        Notice(ProbeFolder() == Cause::ReadOnly ? Cause::ReadOnly : lastCause_);
         return false;
       }
     }
@@ -331,7 +477,10 @@ class Store final : public SettingsStore {
           sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       if (rc != SQLITE_OK) {
         Problem(Str("cannot open ", path, ": ", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        if (db) NoteFailure(db);
         sqlite3_close(db);
+        Notice(ProbeFolder() == Cause::ReadOnly ? Cause::ReadOnly : lastCause_);
+        ReadSnapshot();
         return false;
       }
       std::string why;
@@ -346,26 +495,33 @@ class Store final : public SettingsStore {
         if (attempt == 0 && MoveAside(path, why)) continue;
         return false;
       }
-      if (found != Inspection::Unavailable) {
-        // Reopened while running (or on a fresh file after damage): whatever the file lacks of
-        // what the game has seen is written again.
-        for (auto& [key, value] : cache_) {
-          auto row = rows.find(key);
-          if (row == rows.end() || row->second != value) pending_[key] = value;
-        }
-      }
-      for (auto& [key, value] : rows) cache_.try_emplace(key, std::move(value));
       if (found == Inspection::Unavailable) {
         Problem(Str("cannot read ", path, ": ", why));
+        NoteFailure(db);
         sqlite3_close(db);
+        Notice(ProbeFolder() == Cause::ReadOnly ? Cause::ReadOnly : lastCause_);
+        ReadSnapshot();
         return false;
       }
+      // Reopened while running (or on a fresh file after damage): a key changed this session
+      // is written over the file's value, any other key keeps what the file holds, and what
+      // the file lacks of what the game has seen is written again.
+      for (auto& [key, value] : cache_) {
+        auto row = rows.find(key);
+        if (row == rows.end() || (row->second != value && written_.count(key)))
+          pending_[key] = value;
+      }
+      for (auto& [key, value] : rows)
+        if (!written_.count(key)) cache_[key] = std::move(value);
+      fileRead_ = true;
       if (sqlite3_db_readonly(db, "main") == 1) {
         Problem(Str(path, " is read-only"));
         sqlite3_close(db);
+        Notice(Cause::ReadOnly);
         return false;
       }
       sqlite3_wal_autocheckpoint(db, 0);
+      sqlite3_wal_hook(db, &Store::OnWalCommit, this);
       // Small pages: a commit appends one page to the log, and settings rows are short.
       if (found == Inspection::Fresh) Exec(db, "PRAGMA page_size=1024", &why);
       bool ok = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", &why);
@@ -388,9 +544,17 @@ class Store final : public SettingsStore {
       }
       if (!ok) {
         Problem(Str("cannot set up ", path, ": ", why));
+        NoteFailure(db);
+        Notice(lastCause_);
         sqlite3_finalize(upsert);
         sqlite3_close(db);
         return false;
+      }
+      {
+        Statement ps;
+        if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &ps.stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(ps.stmt) == SQLITE_ROW)
+          pageSize_ = sqlite3_column_int(ps.stmt, 0);
       }
       db_ = db;
       upsert_ = upsert;
@@ -443,6 +607,14 @@ class Store final : public SettingsStore {
   std::map<std::string, Value> pending_;  // in the cache, not yet in the file
   std::string problem_;
   std::string lastError_;
+  std::unordered_set<std::string> written_;  // keys the game changed this session
+  bool fileRead_ = false;                    // the file's values are in the cache
+  Cause lastCause_ = Cause::None;
+  std::unordered_set<int> noticed_;
+  std::vector<std::string> notices_;
+  std::chrono::steady_clock::time_point lastReattach_{};
+  int walPages_ = 0;
+  int pageSize_ = 1024;
 };
 
 }  // namespace

@@ -34,6 +34,15 @@ class SettingsStore {
   virtual void Checkpoint() {}
   // Retry writes that could not be committed before; true when nothing is pending.
   virtual bool FlushPending() { return true; }
+  // Changes kept in memory that are not in the file yet.
+  virtual int PendingCount() const { return 0; }
+  // A quiet moment at the end of a frame: folds the write-ahead log back once it has grown
+  // past kCheckpointBytes, so it never grows without limit on one long screen.
+  virtual void Idle() {}
+  static constexpr int64_t kCheckpointBytes = 4 << 20;
+  // What the player must be told, once per condition (progress cannot be saved: a read-only
+  // folder, a full disk); empty when there is nothing new.
+  virtual std::string TakeNotice() { return {}; }
 };
 
 }  // namespace eng
