@@ -59,6 +59,15 @@ struct PixelImage {
   std::vector<uint8_t> rgba;
 };
 
+// A local notification as the game asks for it.
+struct LocalNotification {
+  int id = 0;  // one with the same id is replaced
+  std::string title, body;
+  double delaySeconds = 0;
+  std::string smallIcon, largeIcon;  // the game's icon resources shown with it
+  std::string customData;            // handed back to the game when the player opens it
+};
+
 // Phone services with desktop stand-ins.
 class PhoneServices {
  public:
@@ -77,8 +86,7 @@ class PhoneServices {
   // Asks the player; the answer arrives later on the main loop.
   virtual void RequestStoragePermission(std::function<void(bool granted)> done) = 0;
   // A local notification `delaySeconds` from now; `id` replaces one with the same id.
-  virtual void ScheduleNotification(int id, const std::string& title, const std::string& body,
-                                    double delaySeconds) = 0;
+  virtual void ScheduleNotification(const LocalNotification& n) = 0;
   virtual void CancelAllNotifications() = 0;
   // http, https and the store scheme only; anything else refused (false) with a log line.
   virtual bool OpenUrl(const std::string& url) = 0;

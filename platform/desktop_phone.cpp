@@ -333,6 +333,9 @@ void DesktopPhone::LoadNotifications() {
     n.title = e.value("title", "");
     n.body = e.value("body", "");
     n.dueUnixMs = e.value("due", int64_t(0));
+    n.smallIcon = e.value("smallIcon", "");
+    n.largeIcon = e.value("largeIcon", "");
+    n.data = e.value("data", "");
     pending_.push_back(n);
   }
 }
@@ -341,7 +344,13 @@ void DesktopPhone::SaveNotifications() {
   if (opt_.dataDir.empty()) return;
   nlohmann::json arr = nlohmann::json::array();
   for (const auto& n : pending_)
-    arr.push_back({{"id", n.id}, {"title", n.title}, {"body", n.body}, {"due", n.dueUnixMs}});
+    arr.push_back({{"id", n.id},
+                   {"title", n.title},
+                   {"body", n.body},
+                   {"due", n.dueUnixMs},
+                   {"smallIcon", n.smallIcon},
+                   {"largeIcon", n.largeIcon},
+                   {"data", n.data}});
   std::string s = nlohmann::json{{"pending", arr}}.dump(1);
   std::string err;
   if (!WriteFileAtomic(opt_.dataDir + "/notifications.json",
@@ -349,16 +358,22 @@ void DesktopPhone::SaveNotifications() {
     eng::LogLine("notifications: ", err);
 }
 
-void DesktopPhone::ScheduleNotification(int id, const std::string& title, const std::string& body,
-                                        double delaySeconds) {
+void DesktopPhone::ScheduleNotification(const eng::LocalNotification& asked) {
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
-                                [id](const Notification& n) { return n.id == id; }),
+                                [&](const Notification& n) { return n.id == asked.id; }),
                  pending_.end());
-  Notification n{id, title, body,
-                 NowMs() + static_cast<int64_t>(std::max(0.0, delaySeconds) * 1000)};
+  Notification n;
+  n.id = asked.id;
+  n.title = asked.title;
+  n.body = asked.body;
+  n.dueUnixMs = NowMs() + static_cast<int64_t>(std::max(0.0, asked.delaySeconds) * 1000);
+  n.smallIcon = asked.smallIcon;
+  n.largeIcon = asked.largeIcon;
+  n.data = asked.customData;
   pending_.push_back(n);
   SaveNotifications();
-  eng::LogLine("notification scheduled: ", title, " in ", static_cast<int64_t>(delaySeconds), " s");
+  eng::LogLine("notification scheduled: ", asked.title, " in ",
+               static_cast<int64_t>(asked.delaySeconds), " s");
 }
 
 void DesktopPhone::CancelAllNotifications() {

@@ -55,8 +55,7 @@ class DesktopPhone final : public eng::PhoneServices {
                             const std::string& fileNamePattern, std::string* error) override;
   bool HasStoragePermission() override { return permission_; }
   void RequestStoragePermission(std::function<void(bool granted)> done) override;
-  void ScheduleNotification(int id, const std::string& title, const std::string& body,
-                            double delaySeconds) override;
+  void ScheduleNotification(const eng::LocalNotification& n) override;
   void CancelAllNotifications() override;
   bool OpenUrl(const std::string& url) override;
   bool NetworkReachable() override;
@@ -85,6 +84,7 @@ class DesktopPhone final : public eng::PhoneServices {
     int id = 0;
     std::string title, body;
     int64_t dueUnixMs = 0;
+    std::string smallIcon, largeIcon, data;
   };
   const std::vector<Notification>& pendingNotifications() const { return pending_; }
   // The Pictures folder the gallery albums go into.

@@ -27,7 +27,7 @@ bool ParseNotificationsText(const std::string& text, nlohmann::json* doc, std::s
       *why = at + ": \"due\" is not a whole number in range";
       return false;
     }
-    for (const char* field : {"title", "body", "icon"}) {
+    for (const char* field : {"title", "body", "icon", "smallIcon", "largeIcon", "data"}) {
       if (e.contains(field) && !e[field].is_string()) {
         *why = at + ": \"" + field + "\" is not a text";
         return false;

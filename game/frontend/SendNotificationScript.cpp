@@ -8,6 +8,13 @@
 
 namespace modique {
 
+namespace {
+// What every reminder carries: its icons and what the game hears when the player opens it.
+constexpr const char* kSmallIcon = "icon_0";
+constexpr const char* kLargeIcon = "icon_1";
+constexpr const char* kOpenedData = "Opened from Minimized Notification";
+}  // namespace
+
 void SendNotificationScript::Awake() {
   // Nothing to set up on the desktop service; pending reminders are left as they are.
 }
@@ -20,7 +27,15 @@ void SendNotificationScript::OnApplicationFocus(bool hasFocus) {
   for (eng::SceneObject* o : Data) {
     auto* n = o ? o->GetComponent<NotificationData>() : nullptr;
     if (!n) continue;
-    engine().phone().ScheduleNotification(id++, n->Title, n->Discription, n->DelaySeconds());
+    eng::LocalNotification note;
+    note.id = id++;
+    note.title = n->Title;
+    note.body = n->Discription;
+    note.delaySeconds = n->DelaySeconds();
+    note.smallIcon = kSmallIcon;
+    note.largeIcon = kLargeIcon;
+    note.customData = kOpenedData;
+    engine().phone().ScheduleNotification(note);
   }
 }
 

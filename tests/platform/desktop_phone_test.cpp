@@ -82,13 +82,19 @@ TEST_F(PhoneTest, OpenUrlTakesOnlyExpectedSchemes) {
 TEST_F(PhoneTest, NotificationsSurviveARestartAndArriveWhenDue) {
   {
     plat::DesktopPhone phone(Options());
-    phone.ScheduleNotification(1, "Come back", "Your looks miss you", 3600);
-    phone.ScheduleNotification(2, "Gift", "A gift waits", 60);
-    phone.ScheduleNotification(2, "Gift", "Replaced", 120);
+    phone.ScheduleNotification(
+        {1, "Come back", "Your looks miss you", 3600, "icon_0", "icon_1", "Opened from a test"});
+    phone.ScheduleNotification({2, "Gift", "A gift waits", 60});
+    phone.ScheduleNotification({2, "Gift", "Replaced", 120});
     ASSERT_EQ(phone.pendingNotifications().size(), 2u);
   }
   plat::DesktopPhone phone(Options());
   ASSERT_EQ(phone.pendingNotifications().size(), 2u);
+  // The icons and the data come back with the notification after a restart.
+  const auto& kept = phone.pendingNotifications()[0];
+  EXPECT_EQ(kept.smallIcon, "icon_0");
+  EXPECT_EQ(kept.largeIcon, "icon_1");
+  EXPECT_EQ(kept.data, "Opened from a test");
   clock_.AdvanceMs(119'000);
   phone.Tick(0.016);
   EXPECT_EQ(phone.pendingNotifications().size(), 2u);
@@ -105,7 +111,8 @@ TEST_F(PhoneTest, DamagedNotificationFileIsMovedAsideAndTheGameStartsEmpty) {
   for (const std::string& text : std::vector<std::string>{
            "{ not json", R"({"pending":[{"id":"x"}]})", R"({"pending":[{"title":5}]})",
            R"({"title":5})", R"({"pending":[{"id":1,"due":1e300}]})",
-           R"({"pending":[{"due":1e400}]})", R"({"pending":[{"id":4294967296}]})",
+           R"({"pending":[{"data":[]}]})", R"({"pending":[{"due":1e400}]})",
+           R"({"pending":[{"id":4294967296}]})",
            std::string(100000, '[') + std::string(100000, ']')}) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -118,7 +125,7 @@ TEST_F(PhoneTest, DamagedNotificationFileIsMovedAsideAndTheGameStartsEmpty) {
       if (e.path().filename().string().rfind("notifications.json.damaged-", 0) == 0) ++aside;
     EXPECT_EQ(aside, 1) << text.substr(0, 40);
     // The next notification is saved to a fresh file.
-    phone.ScheduleNotification(3, "t", "b", 60);
+    phone.ScheduleNotification({3, "t", "b", 60});
     EXPECT_EQ(plat::DesktopPhone(Options()).pendingNotifications().size(), 1u);
   }
 }

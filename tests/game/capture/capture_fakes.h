@@ -107,7 +107,7 @@ class FakePhone : public eng::PhoneServices {
     pendingAnswers.clear();
     for (auto& f : all) f();
   }
-  void ScheduleNotification(int, const std::string&, const std::string&, double) override {}
+  void ScheduleNotification(const eng::LocalNotification&) override {}
   void CancelAllNotifications() override {}
   bool OpenUrl(const std::string&) override { return false; }
   bool NetworkReachable() override { return false; }

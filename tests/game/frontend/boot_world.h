@@ -35,6 +35,7 @@ class Phone : public eng::PhoneServices {
     int id;
     std::string title, body;
     double delay;
+    std::string smallIcon, largeIcon, data;
   };
   bool network = true;
   std::vector<std::string> toasts, opened;
@@ -53,9 +54,9 @@ class Phone : public eng::PhoneServices {
   }
   bool HasStoragePermission() override { return true; }
   void RequestStoragePermission(std::function<void(bool)> done) override { done(true); }
-  void ScheduleNotification(int id, const std::string& title, const std::string& body,
-                            double delay) override {
-    scheduled.push_back({id, title, body, delay});
+  void ScheduleNotification(const eng::LocalNotification& n) override {
+    scheduled.push_back(
+        {n.id, n.title, n.body, n.delaySeconds, n.smallIcon, n.largeIcon, n.customData});
   }
   void CancelAllNotifications() override { ++cancelled; }
   bool OpenUrl(const std::string& url) override {

@@ -46,6 +46,11 @@ TEST(SendNotificationScript, RemindersAreScheduledOnceOnTheFirstFocusLoss) {
   EXPECT_DOUBLE_EQ(w.phone.scheduled[1].delay, 72 * 3600.0);
   EXPECT_FALSE(w.phone.scheduled[0].title.empty());
   EXPECT_FALSE(w.phone.scheduled[0].body.empty());
+  for (const auto& s : w.phone.scheduled) {
+    EXPECT_EQ(s.smallIcon, "icon_0");
+    EXPECT_EQ(s.largeIcon, "icon_1");
+    EXPECT_EQ(s.data, "Opened from Minimized Notification");
+  }
   w.engine->FocusChanged(true);
   w.engine->FocusChanged(false);
   EXPECT_EQ(w.phone.scheduled.size(), 2u);
