@@ -75,6 +75,18 @@ struct DrawItem {
 using SceneFactory = std::function<std::unique_ptr<Scene>(Engine& engine, const std::string& name,
                                                           std::string* error)>;
 
+// A screen built in two steps for an asynchronous load: the file is read and expanded off the
+// main loop from the moment the load is asked for; Finish makes the objects on the main loop,
+// first waiting for the off-loop step when it is not done (so a run's frames never depend on
+// how fast a worker was).
+class SceneJob {
+ public:
+  virtual ~SceneJob() = default;
+  virtual std::unique_ptr<Scene> Finish(std::string* error) = 0;
+};
+using AsyncSceneFactory =
+    std::function<std::unique_ptr<SceneJob>(Engine& engine, const std::string& name)>;
+
 struct EngineContext {
   SettingsStore* store = nullptr;
   Clock* clock = nullptr;
@@ -112,6 +124,11 @@ class Engine {
 
   // ---- screens ----
   void SetSceneFactory(SceneFactory f) { factory_ = std::move(f); }
+  // Asynchronous loads build through this when set (else through the scene factory).
+  void SetAsyncSceneFactory(AsyncSceneFactory f) { asyncFactory_ = std::move(f); }
+  // Asked each frame once an asynchronous screen is built and may switch: false holds the
+  // switch back (its pictures are still being decoded).
+  std::function<bool(const Scene&)> sceneReady;
   // Queued: carried out at the end of the frame. The old screen's objects (not persistent
   // ones) are destroyed, then the new one is built and woken.
   void LoadScene(const std::string& name);
@@ -225,6 +242,8 @@ class Engine {
   std::vector<PointerEvent> pointerEvents_;
   std::vector<SceneObject*> destroyQueue_;
   std::unique_ptr<Scene> asyncScene_;  // built, waiting for allowActivation
+  AsyncSceneFactory asyncFactory_;
+  std::unique_ptr<SceneJob> asyncJob_;  // building asyncScene_
   int asyncFrames_ = 0;
   SceneObject* pressButton_ = nullptr;   // Button object under the press
   SceneObject* pressHandler_ = nullptr;  // PointerHandler object under the press

@@ -127,6 +127,8 @@ void Session::CreateEngine() {
   ctx.dataDir = options_.dataDir;
   engine_ = std::make_unique<eng::Engine>(std::move(ctx));
   engine_->SetSceneFactory(loader_->Factory());
+  engine_->SetAsyncSceneFactory(loader_->AsyncFactory());
+  engine_->sceneReady = [this](const eng::Scene& scene) { return PrepareScene(scene); };
   engine_->onSceneLoaded = [this](const std::string&) {
     // Between screens no frame waits: a good moment to fold the write-ahead log back.
     if (store_) store_->Checkpoint();
@@ -173,7 +175,16 @@ bool Session::PrepareScene(const eng::Scene& scene) {
   std::unordered_set<std::string> set;
   CollectPictures(scene, &set);
   const bool ready = shownRenderer().Prepare(std::vector<std::string>(set.begin(), set.end()));
-  return ready || options_.headless;
+  if (ready || options_.headless) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (preparing_ != &scene) {
+    preparing_ = &scene;
+    prepareStart_ = now;
+  }
+  // A decode that never ends must not keep the player on the loading screen.
+  if (now - prepareStart_ < std::chrono::duration<double>(kPrepareLimitSeconds)) return false;
+  eng::LogLine("screen \"", scene.name(), "\" shown before all its pictures were decoded");
+  return true;
 }
 
 std::string Session::StatsLine() {

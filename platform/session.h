@@ -3,6 +3,7 @@
 // the Engine, and what it takes to end the game and launch it again. The headless frame
 // loop and the script driver's host; the window loop drives it too.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +135,9 @@ class Session final : public eng::GameHost {
   std::unique_ptr<eng::Engine> engine_;
   double clockCarryMs_ = 0;
   DrawRenderer* shown_ = nullptr;
+  static constexpr double kPrepareLimitSeconds = 5;
+  const eng::Scene* preparing_ = nullptr;
+  std::chrono::steady_clock::time_point prepareStart_;
   FrameStats stats_;
   void ConfigureRenderer(DrawRenderer& renderer);
   bool quit_ = false;

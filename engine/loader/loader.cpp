@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
 
+#include "engine/loader/json_reader.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
@@ -146,6 +149,7 @@ class Build : public RefResolver {
                            ? node["name"].get<std::string>()
                            : std::string("Object");
     std::string where = JoinPath(parentPath, name);
+    at_ = where;
     if (depth > kMaxPrefabDepth) {
       Fault(where, "prefabs nest too deep (a prefab that holds itself?)");
       return nullptr;
@@ -189,15 +193,29 @@ class Build : public RefResolver {
       return nullptr;
     }
     std::string prefab = inst["prefab"].get<std::string>();
+    if (std::find(prefabChain_.begin(), prefabChain_.end(), prefab) != prefabChain_.end()) {
+      std::string chain;
+      for (auto& p : prefabChain_) chain += Quoted(p) + " -> ";
+      Fault(where, "prefab cycle: " + chain + Quoted(prefab));
+      return nullptr;
+    }
+    if (depth > kMaxPrefabDepth) {
+      Fault(where, "prefabs nest too deep");
+      return nullptr;
+    }
     json base = LoadPrefab(prefab, where);
     if (base.is_null()) return nullptr;
     if (instName.empty() && base.contains("name") && base["name"].is_string())
       where = JoinPath(parentPath, base["name"].get<std::string>());
+    // On the chain while its own instances and children expand, so a prefab that reaches itself
+    // is caught before it recurses.
+    prefabChain_.push_back(prefab);
     // A prefab may itself be an instance of another.
     json result = base.contains("prefab") ? ExpandPrefab(base, parentPath, depth + 1) : base;
-    if (result.is_null()) return nullptr;
-    if (result.contains("children"))
+    if (!result.is_null() && result.contains("children"))
       result["children"] = ExpandList(result["children"], where, depth + 1);
+    prefabChain_.pop_back();
+    if (result.is_null()) return nullptr;
 
     for (auto& [k, v] : inst.items()) {
       if (k == "prefab" || k == "with" || k == "children" || k == "components") continue;
@@ -327,6 +345,7 @@ class Build : public RefResolver {
         Fault(JoinPath(parentPath, "?"), "\"name\" must be a text");
     }
     std::string where = JoinPath(parentPath, name);
+    at_ = where;
     SceneObject* o = parent ? parent->AddChild(name) : scene_.CreateRoot(name);
 
     for (auto& [k, v] : node.items()) {
@@ -345,20 +364,21 @@ class Build : public RefResolver {
         std::string err = detail::SetFromJson(o->localPosition, v, *this);
         if (!err.empty()) Fault(where, "pos: " + err);
       } else if (k == "scale") {
+        float s = 0, t = 0;
         if (v.is_number()) {
-          float s = v.get<float>();
-          o->localScale = {s, s, s};
-        } else if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
-          o->localScale = {v[0].get<float>(), v[1].get<float>(), 1};
+          if (JsonToFloat(v, &s))
+            o->localScale = {s, s, s};
+          else
+            Fault(where, "scale: number out of range");
+        } else if (v.is_array() && v.size() == 2 && JsonToFloat(v[0], &s) &&
+                   JsonToFloat(v[1], &t)) {
+          o->localScale = {s, t, 1};
         } else {
           std::string err = detail::SetFromJson(o->localScale, v, *this);
           if (!err.empty()) Fault(where, "scale: " + err);
         }
       } else if (k == "rot") {
-        if (v.is_number())
-          o->localRotation = v.get<float>();
-        else
-          Fault(where, "rot: expected a number");
+        if (!JsonToFloat(v, &o->localRotation)) Fault(where, "rot: expected a number in range");
       } else if (k == "persistent") {
         if (!v.is_boolean())
           Fault(where, "\"persistent\" must be true or false");
@@ -466,6 +486,7 @@ class Build : public RefResolver {
   // Second pass: every object exists, so references resolve.
   void SetFields() {
     for (auto& p : fields_) {
+      at_ = p.where;
       json value = p.value;
       if (value.is_object() && value.contains("generate")) {
         json made;
@@ -516,12 +537,17 @@ class Build : public RefResolver {
     ArgKind given = ArgKind::None;
     if (j.contains("arg") && !j["arg"].is_null()) {
       const json& a = j["arg"];
-      if (a.is_number_integer()) {
+      int i = 0;
+      float f = 0;
+      if (a.is_number_integer() && JsonToInt(a, &i)) {
         given = ArgKind::Int;
-        *arg = a.get<int>();
-      } else if (a.is_number_float()) {
+        *arg = i;
+      } else if (a.is_number() && JsonToFloat(a, &f)) {
         given = ArgKind::Float;
-        *arg = a.get<float>();
+        *arg = f;
+      } else if (a.is_number()) {
+        Fault(where, what + ": \"arg\" is out of range");
+        return false;
       } else if (a.is_string()) {
         given = ArgKind::Text;
         *arg = a.get<std::string>();
@@ -545,7 +571,7 @@ class Build : public RefResolver {
     }
     if (m->arg == ArgKind::Int && given == ArgKind::Float) {
       float f = std::get<float>(*arg);
-      if (static_cast<float>(static_cast<int>(f)) == f) {
+      if (f >= -2147483648.f && f < 2147483648.f && static_cast<float>(static_cast<int>(f)) == f) {
         match = true;
         *arg = static_cast<int>(f);
       }
@@ -575,6 +601,7 @@ class Build : public RefResolver {
   };
 
   void ReadBindings(const PendingButton& p) {
+    at_ = p.where;
     if (!p.value.is_array()) {
       Fault(p.where, "Button.onClick: expected a list of bindings");
       return;
@@ -620,6 +647,7 @@ class Build : public RefResolver {
   };
 
   void ReadClips(const PendingAnimator& p) {
+    at_ = p.where;
     if (!p.value.is_array()) {
       Fault(p.where, "Animator.clips: expected a list of clips");
       return;
@@ -669,8 +697,7 @@ class Build : public RefResolver {
     bool hasLength = false;
     for (auto& [k, v] : cj.items()) {
       if (k == "name" || k == "tracks" || k == "events") continue;
-      if (k == "length" && v.is_number()) {
-        clip->length = v.get<float>();
+      if (k == "length" && JsonToFloat(v, &clip->length)) {
         hasLength = true;
       } else if (k == "loop" && v.is_boolean()) {
         clip->loop = v.get<bool>();
@@ -717,12 +744,11 @@ class Build : public RefResolver {
         }
         for (auto& kj : tj["keys"]) {
           ClipTrack::Key key;
-          if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number()) {
+          if (!kj.is_array() || kj.size() != 2 || !JsonToFloat(kj[0], &key.time)) {
             Fault(where, what + ": a key is [time, value]");
             ok = false;
             continue;
           }
-          key.time = kj[0].get<float>();
           const json& val = kj[1];
           if (track.prop == ClipTrack::PictureProp) {
             if (!val.is_string()) {
@@ -737,8 +763,7 @@ class Build : public RefResolver {
             }
           } else if (val.is_boolean()) {
             key.value = val.get<bool>() ? 1.f : 0.f;
-          } else if (val.is_number()) {
-            key.value = val.get<float>();
+          } else if (JsonToFloat(val, &key.value)) {
           } else {
             Fault(where, what + ": a key value must be a number");
             ok = false;
@@ -818,70 +843,14 @@ class Build : public RefResolver {
   std::string file_, prefabsDir_, clipsDir_;
   const std::map<std::string, Generator>& generators_;
   std::map<std::string, json> prefabCache_;
+  std::vector<std::string> prefabChain_;  // prefabs being expanded, outermost first
+
+ public:
+  std::string at_;  // the object being read, for a fault no check foresaw
   std::vector<PendingField> fields_;
   std::vector<PendingButton> buttons_;
   std::vector<PendingAnimator> animators_;
 };
-
-// Blanks comments (keeping line breaks) and trailing commas, so positions stay true.
-bool StripJsonc(const std::string& in, std::string* out, std::string* error) {
-  std::string s = in;
-  size_t n = s.size();
-  bool inString = false;
-  int line = 1;
-  for (size_t i = 0; i < n; ++i) {
-    char c = s[i];
-    if (c == '\n') ++line;
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '/' && i + 1 < n && s[i + 1] == '/') {
-      while (i < n && s[i] != '\n') s[i++] = ' ';
-      --i;
-    } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-      int startLine = line;
-      size_t j = i + 2;
-      while (j + 1 < n && !(s[j] == '*' && s[j + 1] == '/')) ++j;
-      if (j + 1 >= n) {
-        *error = "bad JSON at line " + std::to_string(startLine) + ": comment never closed";
-        return false;
-      }
-      for (size_t k = i; k <= j + 1; ++k)
-        if (s[k] == '\n')
-          ++line;
-        else
-          s[k] = ' ';
-      i = j + 1;
-    }
-  }
-  // Trailing commas: a comma followed only by blanks before ] or }.
-  inString = false;
-  for (size_t i = 0; i < n; ++i) {
-    char c = s[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == ',') {
-      size_t j = i + 1;
-      while (j < n && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r' || s[j] == '\n')) ++j;
-      if (j < n && (s[j] == ']' || s[j] == '}')) s[i] = ' ';
-    }
-  }
-  *out = std::move(s);
-  return true;
-}
 
 }  // namespace
 
@@ -893,80 +862,79 @@ void ScreenLoader::AddGenerator(const std::string& name, Generator g) {
 }
 
 bool ScreenLoader::ReadJsoncFile(const std::string& path, nlohmann::json* out, std::string* error) {
-  std::string text, why;
-  if (!ReadFile(path, &text)) {
-    *error = path + ": cannot be read";
-    return false;
-  }
-  if (!ParseJsonc(text, out, &why)) {
-    *error = path + ": " + why;
-    return false;
-  }
-  return true;
+  return ReadJsonFile(path, out, error);
 }
 
 bool ScreenLoader::ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error) {
-  std::string clean, err;
-  if (!StripJsonc(text, &clean, &err)) {
-    if (error) *error = err;
-    return false;
-  }
-  try {
-    *out = json::parse(clean);
-  } catch (const json::parse_error& e) {
-    size_t byte = e.byte > 0 ? e.byte - 1 : 0;
-    int line = 1, col = 1;
-    for (size_t i = 0; i < byte && i < clean.size(); ++i) {
-      if (clean[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    std::string what = e.what();
-    // Keep the reason, drop the library's prefix.
-    if (size_t p = what.find(": "); p != std::string::npos) what = what.substr(p + 2);
-    if (error)
-      *error = "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(col) +
-               ": " + what;
-    return false;
-  }
-  return true;
+  return ParseJsonText(text, out, error);
 }
 
 namespace {
+
+// A screen file read and expanded (prefabs and generators into plain nodes), its objects not
+// yet made: the part of a build that touches no engine state.
+struct Expanded {
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<Build> build;
+  json nodes;
+  std::vector<std::string> faults;  // of the parse, before there is a build
+};
+
+Expanded ExpandScene(Engine& engine, const std::string& name, const std::string& text,
+                     const std::string& label, const std::string& prefabsDir,
+                     const std::string& clipsDir, const std::map<std::string, Generator>& gens) {
+  Expanded x;
+  json doc;
+  std::string err;
+  if (!ScreenLoader::ParseJsonc(text, &doc, &err)) {
+    x.faults.push_back(label + ": " + err);
+    return x;
+  }
+  x.scene = std::make_unique<Scene>(engine, name);
+  x.build = std::make_unique<Build>(engine, *x.scene, label, prefabsDir, clipsDir, gens);
+  Build& b = *x.build;
+  if (!doc.is_object() || !doc.contains("objects")) {
+    b.Fault("", "expected {\"objects\": [...]}");
+    return x;
+  }
+  for (auto& [k, v] : doc.items()) {
+    (void)v;
+    if (k != "objects") b.Fault("", "unknown key " + Quoted(k));
+  }
+  // A value of a type no check foresaw is a fault of this file, never an abort.
+  try {
+    x.nodes = b.ExpandList(doc["objects"], "", 0);
+  } catch (const std::exception& e) {
+    b.Fault(b.at_, "unexpected value: " + JsonFault(e));
+  }
+  return x;
+}
+
+std::unique_ptr<Scene> FinishScene(Expanded& x, std::vector<std::string>* faults) {
+  for (auto& f : x.faults) faults->push_back(f);
+  if (!x.build) return nullptr;
+  Build& b = *x.build;
+  if (b.faults.empty()) {
+    try {
+      b.BuildList(x.nodes, nullptr, "");
+      b.SetFields();
+      b.CheckAnimators();
+    } catch (const std::exception& e) {
+      b.Fault(b.at_, "unexpected value: " + JsonFault(e));
+    }
+  }
+  for (auto& f : b.faults) faults->push_back(f);
+  if (!b.faults.empty()) return nullptr;
+  return std::move(x.scene);
+}
 
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const std::string& text,
                                   const std::string& label, const std::string& prefabsDir,
                                   const std::string& clipsDir,
                                   const std::map<std::string, Generator>& gens,
                                   std::vector<std::string>* faults) {
-  json doc;
-  std::string err;
-  if (!ScreenLoader::ParseJsonc(text, &doc, &err)) {
-    faults->push_back(label + ": " + err);
-    return nullptr;
-  }
-  auto scene = std::make_unique<Scene>(engine, name);
-  Build b(engine, *scene, label, prefabsDir, clipsDir, gens);
-  if (!doc.is_object() || !doc.contains("objects")) {
-    b.Fault("", "expected {\"objects\": [...]}");
-  } else {
-    for (auto& [k, v] : doc.items()) {
-      (void)v;
-      if (k != "objects") b.Fault("", "unknown key " + Quoted(k));
-    }
-    json nodes = b.ExpandList(doc["objects"], "", 0);
-    if (b.faults.empty()) {
-      b.BuildList(nodes, nullptr, "");
-      b.SetFields();
-      b.CheckAnimators();
-    }
-  }
-  for (auto& f : b.faults) faults->push_back(f);
-  if (!b.faults.empty()) return nullptr;
-  return scene;
+  Expanded x = ExpandScene(engine, name, text, label, prefabsDir, clipsDir, gens);
+  return FinishScene(x, faults);
 }
 
 std::string ClipsDir(const std::string& screensDir) {
@@ -986,6 +954,7 @@ std::unique_ptr<Scene> ScreenLoader::LoadFromText(Engine& engine, const std::str
                                                   const std::string& text,
                                                   const std::string& fileLabel,
                                                   std::string* error) {
+  std::lock_guard lock(*buildMu_);
   std::vector<std::string> faults;
   auto scene = BuildScene(engine, name, text, fileLabel, prefabsDir_, ClipsDir(screensDir_),
                           generators_, &faults);
@@ -1013,6 +982,7 @@ bool ScreenLoader::Check(Engine& engine, const std::string& name,
     return false;
   }
   size_t before = faults->size();
+  std::lock_guard lock(*buildMu_);
   auto scene = BuildScene(engine, name, text, label, prefabsDir_, ClipsDir(screensDir_),
                           generators_, faults);
   // Faults only a component can see in what its fields point at (pictures that must match).
@@ -1024,6 +994,65 @@ bool ScreenLoader::Check(Engine& engine, const std::string& name,
     for (auto& f : own) faults->push_back(label + ": " + f);
   }
   return scene != nullptr && faults->size() == before;
+}
+
+namespace {
+
+// The expansion runs on a thread of its own from the moment the load is asked for; builds of
+// one loader take turns (the game's generators keep caches of their own).
+class LoaderJob final : public SceneJob {
+ public:
+  LoaderJob(std::shared_ptr<const ScreenLoader> loader, Engine& engine, std::string name,
+            std::shared_ptr<std::mutex> mu, std::string screensDir, std::string prefabsDir)
+      : name_(std::move(name)) {
+    const std::string label = "screens/" + name_ + ".json";
+    const std::string file = (std::filesystem::path(screensDir) / (name_ + ".json")).string();
+    expanded_ = std::async(std::launch::async, [loader, &engine, mu, label, file, prefabsDir,
+                                                screensDir, name = name_] {
+      std::lock_guard lock(*mu);
+      std::string text;
+      if (!ReadFile(file, &text)) {
+        Expanded x;
+        x.faults.push_back(label + ": no such screen file");
+        return x;
+      }
+      return ExpandScene(engine, name, text, label, prefabsDir, ClipsDir(screensDir),
+                         loader->generators());
+    });
+    mu_ = std::move(mu);
+  }
+  ~LoaderJob() override {
+    if (expanded_.valid()) expanded_.wait();
+  }
+  std::unique_ptr<Scene> Finish(std::string* error) override {
+    Expanded x;
+    try {
+      x = expanded_.get();
+    } catch (const std::exception& e) {
+      if (error) *error = "screens/" + name_ + ".json: " + e.what();
+      return nullptr;
+    }
+    std::lock_guard lock(*mu_);
+    std::vector<std::string> faults;
+    auto scene = FinishScene(x, &faults);
+    if (!scene && error) *error = Summary(faults);
+    return scene;
+  }
+
+ private:
+  std::string name_;
+  std::shared_ptr<std::mutex> mu_;
+  std::future<Expanded> expanded_;
+};
+
+}  // namespace
+
+AsyncSceneFactory ScreenLoader::AsyncFactory() {
+  auto self = std::make_shared<const ScreenLoader>(*this);
+  return [self](Engine& engine, const std::string& name) -> std::unique_ptr<SceneJob> {
+    return std::make_unique<LoaderJob>(self, engine, name, self->buildMu_, self->screensDir_,
+                                       self->prefabsDir_);
+  };
 }
 
 SceneFactory ScreenLoader::Factory() {

@@ -3,7 +3,9 @@
 // prefabs in content/prefabs/<name>.json. The format is described in docs/screen-files.md.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +41,10 @@ class ScreenLoader {
 
   // A SceneFactory for Engine::SetSceneFactory.
   SceneFactory Factory();
+  // For Engine::SetAsyncSceneFactory: the screen file read and expanded on a thread of its own,
+  // the objects made on the main loop.
+  AsyncSceneFactory AsyncFactory();
+  const std::map<std::string, Generator>& generators() const { return generators_; }
 
   // JSON with comments and trailing commas removed.
   static bool ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error);
@@ -48,6 +54,8 @@ class ScreenLoader {
  private:
   std::string screensDir_, prefabsDir_;
   std::map<std::string, Generator> generators_;
+  // Builds take turns, whatever thread they run on: generators keep caches of their own.
+  std::shared_ptr<std::mutex> buildMu_ = std::make_shared<std::mutex>();
 };
 
 }  // namespace eng

@@ -18,6 +18,7 @@ Engine::Engine(EngineContext context) : ctx_(std::move(context)) {
 }
 
 Engine::~Engine() {
+  asyncJob_.reset();
   asyncScene_.reset();
   if (active_) TeardownScene(*active_);
   TeardownScene(*persistent_);

@@ -48,7 +48,15 @@ std::shared_ptr<Engine::AsyncLoad> Engine::LoadSceneAsync(const std::string& nam
   if (pendingAsync_) pendingAsync_->done = true;  // replaced: the older one will not switch
   pendingAsync_ = load;
   asyncScene_.reset();
+  asyncJob_.reset();
   asyncFrames_ = 0;
+  if (asyncFactory_) {
+    try {
+      asyncJob_ = asyncFactory_(*this, name);
+    } catch (const std::exception& e) {
+      LogLine("screen \"", name, "\": background build failed to start: ", e.what());
+    }
+  }
   return load;
 }
 
@@ -90,7 +98,14 @@ void Engine::DoSwitchScene() {
     load->progress = std::min(0.9f, 0.3f * static_cast<float>(asyncFrames_));
     if (asyncFrames_ < 3) return;
     std::string err;
-    if (factory_) {
+    if (asyncJob_) {
+      try {
+        asyncScene_ = asyncJob_->Finish(&err);
+      } catch (const std::exception& e) {
+        err = e.what();
+      }
+      asyncJob_.reset();
+    } else if (factory_) {
       try {
         asyncScene_ = factory_(*this, load->name, &err);
       } catch (const std::exception& e) {
@@ -110,6 +125,15 @@ void Engine::DoSwitchScene() {
     load->progress = 0.9f;
   }
   if (load->allowActivation) {
+    if (sceneReady) {
+      bool ready = true;
+      try {
+        ready = sceneReady(*asyncScene_);
+      } catch (const std::exception& e) {
+        LogLine("screen \"", load->name, "\": readiness check failed: ", e.what());
+      }
+      if (!ready) return;
+    }
     pendingAsync_.reset();
     ActivateScene(std::move(asyncScene_));
     load->progress = 1;
