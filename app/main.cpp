@@ -17,6 +17,7 @@
 #include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "game.h"
+#include "platform/quit_signals.h"
 #include "platform/session.h"
 #include "platform/window.h"
 
@@ -244,6 +245,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (exitNow) return 0;
+  plat::InstallQuitSignals();
 
   eng::RegisterEngineTypes();
   modique::RegisterGameTypes();
@@ -286,6 +288,10 @@ int main(int argc, char** argv) {
     RegisterWorld(session);
     status =
         flags.headless ? RunScript(session, flags.script) : plat::RunWindow(session, flags.window);
+    if (const int unsaved = session.UnsavedChanges(); unsaved > 0)
+      std::cerr << "modique: " << unsaved
+                << " change(s) could not be saved (the disk is full or the data folder cannot be "
+                   "written)\n";
   }
   SDL_Quit();
   return status;

@@ -132,6 +132,7 @@ void Session::CreateEngine() {
   engine_->onSceneLoaded = [this](const std::string&) {
     // Between screens no frame waits: a good moment to fold the write-ahead log back.
     if (store_) store_->Checkpoint();
+    eng::Log::FlushBacklog();
   };
   phone_->SetEngine(engine_.get());
   quit_ = false;
@@ -209,6 +210,7 @@ void Session::Frame(double dt) {
   // its request, so the same script gives the same run.
   if (options_.headless) phone_->SettleRequests();
   if (engine_) engine_->Frame(dt);
+  AfterFrame();
   phone_->Tick(dt);
   if (options_.headless && engine_ && engine_->quitRequested()) {
     eng::LogLine("the game quit");

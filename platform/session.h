@@ -80,6 +80,7 @@ class Session final : public eng::GameHost {
   eng::SettingsStore& store() override { return *store_; }
   bool Screenshot(const std::string& file, std::string* error) override;
   bool quit() const override { return quit_; }
+  bool stopping() const override;
   std::string StatsLine() override;
   eng::Audio* audio() override { return audio_.get(); }
 
@@ -111,8 +112,12 @@ class Session final : public eng::GameHost {
   const nlohmann::json& config() const { return config_; }
   const SessionOptions& options() const { return options_; }
   bool quitRequested() const;
+  // Retries what the disk refused so far; the number of changes still not saved.
+  int UnsavedChanges();
 
  private:
+  // The end of a frame: the store's quiet moment, its notices as toasts, a quit signal.
+  void AfterFrame();
   bool OpenStore(std::string* error);
   void CreateEngine();
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/store/log.h"
+#include "platform/quit_signals.h"
 #include "platform/session.h"
 #include "platform/stats_overlay.h"
 
@@ -223,6 +224,7 @@ int RunWindow(Session& session, const WindowOptions& options) {
             break;
         }
       }
+      if (QuitSignalled()) running = false;  // SIGTERM, SIGINT: as the close button
       // A close still runs this last frame, so input that came just before it is not lost.
       Uint64 now = SDL_GetPerformanceCounter();
       const double frameMs = static_cast<double>(now - last) / freq * 1000.0;
