@@ -1,6 +1,7 @@
 // The category bar, the switch between dressing and make-up, and the backgrounds.
 #include "dressup/DressUp.h"
 
+#include "core/keys.h"
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
 
@@ -85,7 +86,7 @@ void DressUp::SwitchMaingrid() {
     SetShown(screen.Okbtn, true);
     SetShown(screen.NextBtnInPainting, false);
   }
-  if (engine().store().ReadInt("RewardedAdsCounter") == 0 && !triedToShowRewardedAd) {
+  if (engine().store().ReadInt(keys::RewardedAdsCounter) == 0 && !triedToShowRewardedAd) {
     links::ShowRewardedOffer(engine());
     triedToShowRewardedAd = true;
   }

@@ -1,6 +1,7 @@
 // Confirm, the final-look bar, done, and the capture buttons.
 #include "dressup/DressUp.h"
 
+#include "core/keys.h"
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
 #include "engine/store/log.h"
@@ -35,7 +36,7 @@ eng::Routine DressUp::CameraZoomLater() {
 
 void DressUp::CameraZoomingOfchar() {
   SetShown(screen.SemiFinalGrid, true);
-  if (engine().store().ReadInt("TutorialStarted") == 1) {
+  if (engine().store().ReadInt(keys::TutorialStarted) == 1) {
     links::TutorialHideTarget(engine(), 3);
     StartCoroutine(TutorialStep3Later());
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/keys.h"
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
 
@@ -68,7 +69,7 @@ std::string TwoDigits(int v) {
 void DressUp::Update() {
   if (screen.CoinsAre)
     if (auto* t = screen.CoinsAre->GetComponent<eng::Text>())
-      t->text = TwoDigits(engine().store().ReadInt("TotalCoins"));
+      t->text = TwoDigits(engine().store().ReadInt(keys::TotalCoins));
   MatchUpdate();
 }
 

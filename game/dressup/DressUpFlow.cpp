@@ -3,6 +3,7 @@
 
 #include "dressup/DressUp.h"
 
+#include "core/keys.h"
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
 #include "engine/store/log.h"
@@ -18,7 +19,7 @@ bool DressUp::IsCompetitionScreen() const {
   return scene() && scene()->name().find("Multi") != std::string::npos;
 }
 
-bool DressUp::IsEventFlow() const { return engine().store().ReadInt("GameLaunch") == 1; }
+bool DressUp::IsEventFlow() const { return engine().store().ReadInt(keys::GameLaunch) == 1; }
 
 void DressUp::Awake() { instance = this; }
 
@@ -56,12 +57,12 @@ void DressUp::Start() {
     flow.DesrcriptionTrue = true;
     auto& store = engine().store();
     std::string name;
-    if (store.Contains("MyId")) {
-      name = store.ReadText("MyId");
+    if (store.Contains(keys::MyId)) {
+      name = store.ReadText(keys::MyId);
     } else if (!flow.MyId_Array.empty()) {
       int last = std::min(14, static_cast<int>(flow.MyId_Array.size()) - 1);
       name = flow.MyId_Array[static_cast<size_t>(engine().random().Range(0, last))];
-      store.WriteText("MyId", name);
+      store.WriteText(keys::MyId, name);
     } else {
       eng::LogLine("DressUp: MyId_Array is empty; no display name chosen");
     }
@@ -81,7 +82,7 @@ void DressUp::Start() {
 
   // 8.
   links::SkinPictures tone;
-  if (links::SkinTone(engine().store().ReadInt("selectedskin"), &tone)) {
+  if (links::SkinTone(engine().store().ReadInt(keys::selectedskin), &tone)) {
     SetPictureOf(figure.LeftHand, tone.lefthand);
     SetPictureOf(figure.HandLeftFront, tone.leftfront);
     SetPictureOf(figure.HandRightFront, tone.rightfront);

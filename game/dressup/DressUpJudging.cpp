@@ -5,6 +5,7 @@
 
 #include "core/Counters.h"
 #include "core/GameManager.h"
+#include "core/keys.h"
 #include "core/scenes.h"
 #include "dressup/CompletePanel.h"
 #include "dressup/DressUp.h"
@@ -65,7 +66,7 @@ std::string NextRank(const std::string& current) {
 bool DressUp::PassesRequirements() const {
   return (CheckTopOfTheBody() && outfit.glovesCheck && outfit.ShoesCheck && outfit.eyesColorCheck &&
           outfit.Wigcheck && outfit.LipsCheck) ||
-         engine().store().ReadInt("TutorialStarted") == 1;
+         engine().store().ReadInt(keys::TutorialStarted) == 1;
 }
 
 void DressUp::ScoringBoardOn() {
@@ -76,7 +77,7 @@ void DressUp::ScoringBoardOn() {
     CoinDraw(10, 17, 1);
     if (EmojieHandler::instance) EmojieHandler::instance->SadMood();
   }
-  engine().store().WriteInt("TutorialStarted", 0);
+  engine().store().WriteInt(keys::TutorialStarted, 0);
   for (auto* o :
        {screen.SemiFinalGrid, screen.MainGrid, screen.Scroller, screen.CoinsPanel, screen.Homebtn})
     SetShown(o, false);
@@ -91,7 +92,7 @@ void DressUp::FailedPanelOn() {
     if (auto* p = judging.FailedPanel_->GetComponent<CompletePanel>())
       p->Show(CheckTopOfTheBody(), outfit.glovesCheck, outfit.ShoesCheck, outfit.eyesColorCheck,
               outfit.Wigcheck, outfit.LipsCheck);
-  AddToCounter(engine().store(), "EarnedCoins", judging.Score1);
+  AddToCounter(engine().store(), keys::EarnedCoins, judging.Score1);
 }
 
 void DressUp::ContinueButtonFailed() {
@@ -133,11 +134,11 @@ eng::Routine DressUp::ScoringRoutine() {
     TaskPlay();
     ParticlesPlay();
     AppreciationPlay();
-    if (store.ReadInt("HighSchoolDressLevelPlayed") == 1)
-      store.WriteInt("HighSchoolDressScore", j.StyleScore);
+    if (store.ReadInt(keys::HighSchoolDressLevelPlayed) == 1)
+      store.WriteInt(keys::HighSchoolDressScore, j.StyleScore);
     else
-      store.WriteInt("HighSchoolDressScore",
-                     std::max(j.StyleScore, store.ReadInt("HighSchoolDressScore")));
+      store.WriteInt(keys::HighSchoolDressScore,
+                     std::max(j.StyleScore, store.ReadInt(keys::HighSchoolDressScore)));
     StartCoroutine(Later(0.01, [this] { CongratesPanelOn(); }));
     StyleScoreAddSave();
   } else {
@@ -157,43 +158,43 @@ void DressUp::AdvanceRank(const char* counterKey) {
   auto& store = engine().store();
   const int n = AddToCounter(store, counterKey, 1);
   if (n < 1 || n > 7) return;
-  judging.Tag = NextRank(store.ReadText("Tagname"));
-  store.WriteText("Tagname", judging.Tag);
+  judging.Tag = NextRank(store.ReadText(keys::Tagname));
+  store.WriteText(keys::Tagname, judging.Tag);
 }
 
 void DressUp::StyleScoreAddSave() {
-  if (scenes::IsFashionEvent(scene()->name())) AdvanceRank("HighSchoolDressLevelPlayed");
+  if (scenes::IsFashionEvent(scene()->name())) AdvanceRank(keys::HighSchoolDressLevelPlayed);
 }
 
 void DressUp::StyleScoreAddSaveOfMultiPlayer() {
   const std::string& name = scene()->name();
   if (name == scenes::MultiInternationalCelebrity ||
       name == scenes::MultiInternationalCelebrityEvents)
-    AdvanceRank("Multi-HighSchoolPlayed");
+    AdvanceRank(keys::MultiHighSchoolPlayed);
 }
 
 void DressUp::CongratesPanelOn() {
   auto& j = judging;
   auto& store = engine().store();
-  const int popUp = store.ReadInt("Multi-International Celebrity") != 1 ? 1 : 0;
+  const int popUp = store.ReadInt(keys::MultiInternationalCelebrity) != 1 ? 1 : 0;
   if (!IsEventFlow()) {
     SetShown(j.Congo_, true);
     ShowChar();
     SetShown(screen.CoinsPanel, true);
     PlayCoinsParticle();
     SetText(j.EarningCoins, std::to_string(j.Score1));
-    AddToCounter(store, "EarnedCoins", j.Score1);
-    AddToCounter(store, "TotalFreeModeRatings", j.StyleScore);
-    AddToCounter(store, "TotalCoins", j.Score1);
-    AddToCounter(store, "LevelPlayed", 1);
-    store.WriteInt("PopUpTrue", popUp);
-    store.WriteInt("Multi-International Celebrity", 1);
+    AddToCounter(store, keys::EarnedCoins, j.Score1);
+    AddToCounter(store, keys::TotalFreeModeRatings, j.StyleScore);
+    AddToCounter(store, keys::TotalCoins, j.Score1);
+    AddToCounter(store, keys::LevelPlayed, 1);
+    store.WriteInt(keys::PopUpTrue, popUp);
+    store.WriteInt(keys::MultiInternationalCelebrity, 1);
   } else {
     SetShown(j.ChestPanle, true);
-    AddToCounter(store, "LevelPlayed", 1);
-    AddToCounter(store, "TotalFreeModeRatings", j.StyleScore);
-    store.WriteInt("PopUpTrue", popUp);
-    if (links::MainSelectionEventNo() == 0) store.WriteInt("Multi-International Celebrity", 1);
+    AddToCounter(store, keys::LevelPlayed, 1);
+    AddToCounter(store, keys::TotalFreeModeRatings, j.StyleScore);
+    store.WriteInt(keys::PopUpTrue, popUp);
+    if (links::MainSelectionEventNo() == 0) store.WriteInt(keys::MultiInternationalCelebrity, 1);
   }
   LevelComplete("FreeMode Complete");
 }
@@ -244,7 +245,7 @@ bool DressUp::FullOutfit() const {
 void DressUp::ScoringChecking() {
   if (!competition.GamePlay || !IsCompetitionScreen()) return;
   competition.GamePlay = false;
-  AddToCounter(engine().store(), "MultiLevelPlayed", 1);
+  AddToCounter(engine().store(), keys::MultiLevelPlayed, 1);
   if (FullOutfit()) {
     competition.Winner = true;
     competition.Undressed = false;
@@ -395,8 +396,8 @@ void DressUp::ScoringAddingAfterSubmission() {
   const std::string& name = scene()->name();
   if (name == scenes::MultiInternationalCelebrity ||
       name == scenes::MultiInternationalCelebrityEvents) {
-    const char* key = "Multi-International CelebrityScore";
-    if (store.ReadInt("Multi-HighSchoolPlayed") == 1)
+    const char* key = keys::MultiInternationalCelebrityScore;
+    if (store.ReadInt(keys::MultiHighSchoolPlayed) == 1)
       store.WriteInt(key, j.MyStyleScoreValue);
     else
       store.WriteInt(key, std::max(j.MyStyleScoreValue, store.ReadInt(key)));
@@ -488,7 +489,7 @@ void DressUp::NextbtnClicked() {
   SetShown(screen.SubmittingPanel, false);
   if (IsEventFlow()) {
     SetShown(j.ChestPanle, true);
-    if (competition.winingtrue) AddToCounter(store, "TotalWins", 1);
+    if (competition.winingtrue) AddToCounter(store, keys::TotalWins, 1);
     return;
   }
   SetShown(j.Congo_, true);
@@ -497,11 +498,11 @@ void DressUp::NextbtnClicked() {
   SetText(j.Score1Text, std::to_string(j.Score1));
   SetText(j.EarningCoins, std::to_string(j.Score1));
   PlayCoinsParticle();
-  AddToCounter(store, "EarnedCoinsMulti", j.Score1);
-  AddToCounter(store, "TotalCoins", j.Score1);
+  AddToCounter(store, keys::EarnedCoinsMulti, j.Score1);
+  AddToCounter(store, keys::TotalCoins, j.Score1);
   GameManager::Instance().Scoring = j.Score1;
   SetText(j.StyleScoreTxt, std::to_string(j.MyStyleScoreValue));
-  if (competition.winingtrue) AddToCounter(store, "TotalWins", 1);
+  if (competition.winingtrue) AddToCounter(store, keys::TotalWins, 1);
   ShowCharForMultiEventsForConoPanel();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/keys.h"
 #include "dressup/DressUp.h"
 #include "dressup/DressUpLinks.h"
 #include "dressup/EmojieHandler.h"
@@ -46,7 +47,7 @@ void SadMood() {
 
 // The player's photo on round portraits: the chosen profile picture, else the default (13th).
 int PlayerPhoto(eng::SettingsStore& store) {
-  return store.ReadInt("PicTrue") == 1 ? store.ReadInt("PicNo") - 1 : 12;
+  return store.ReadInt(keys::PicTrue) == 1 ? store.ReadInt(keys::PicNo) - 1 : 12;
 }
 
 }  // namespace
@@ -197,8 +198,8 @@ void DressUp::MatchUpdate() {
 void DressUp::GetMoreTimes() {
   SoundsPlay();
   auto& store = engine().store();
-  if (store.ReadInt("TotalCoins") < kExtraTimeCost) return;
-  store.WriteInt("TotalCoins", store.ReadInt("TotalCoins") - kExtraTimeCost);
+  if (store.ReadInt(keys::TotalCoins) < kExtraTimeCost) return;
+  store.WriteInt(keys::TotalCoins, store.ReadInt(keys::TotalCoins) - kExtraTimeCost);
   GrantExtraTime();
 }
 

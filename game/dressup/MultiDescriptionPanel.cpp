@@ -1,6 +1,7 @@
 #include "dressup/MultiDescriptionPanel.h"
 
 #include "core/GameManager.h"
+#include "core/keys.h"
 #include "dressup/DressUp.h"
 #include "engine/engine.h"
 #include "engine/store/log.h"
@@ -21,7 +22,7 @@ eng::Tween Bounce(eng::SceneObject* o, eng::Vec3 to) {
 void MultiDescriptionPanel::OnEnable() {
   instance = this;
   auto& store = engine().store();
-  const int photo = store.ReadInt("PicTrue") == 1 ? store.ReadInt("PicNo") - 1 : 12;
+  const int photo = store.ReadInt(keys::PicTrue) == 1 ? store.ReadInt(keys::PicNo) - 1 : 12;
   if (auto* img = ImageOf(RealPhoto))
     if (photo >= 0 && photo < static_cast<int>(ProfilePhotos.size()))
       img->SetPicture(ProfilePhotos[static_cast<size_t>(photo)]);
@@ -71,7 +72,7 @@ void MultiDescriptionPanel::AfterCardsArrived() {
 }
 
 void MultiDescriptionPanel::BarFillingToshow() {
-  const int n = engine().store().ReadInt("MultiLevelPlayed");
+  const int n = engine().store().ReadInt(keys::MultiLevelPlayed);
   barvalur = static_cast<float>(n) / 7.0f;
   eng::Image* mine = ImageOf(MyBar);
   eng::Image* theirs = ImageOf(OtherBar);

@@ -5,12 +5,14 @@
 
 #include "engine/scene/scene.h"
 
+#include "core/keys.h"
+
 namespace modique {
 
 class CoinsText : public eng::Component {
  public:
   std::string format = "{0:00}";
-  std::string key = "TotalCoins";
+  std::string key = keys::TotalCoins;
 
   // Right from the screen's load, so the label never shows a stale value for a frame.
   void Awake() override { Refresh(); }

@@ -1,5 +1,6 @@
 #include "dressup/effects/TowSidedBg.h"
 
+#include "core/keys.h"
 #include "dressup/DressUp.h"
 #include "engine/engine.h"
 
@@ -8,8 +9,8 @@ namespace modique {
 void TowSidedBg::OnEnable() {
   auto& store = engine().store();
   if (PlayerID)
-    if (auto* t = PlayerID->GetComponent<eng::Text>()) t->text = store.ReadText("MyId");
-  const int index = store.ReadInt("PicTrue") == 1 ? store.ReadInt("PicNo") - 1 : 12;
+    if (auto* t = PlayerID->GetComponent<eng::Text>()) t->text = store.ReadText(keys::MyId);
+  const int index = store.ReadInt(keys::PicTrue) == 1 ? store.ReadInt(keys::PicNo) - 1 : 12;
   if (PlayerFace && index >= 0 && index < static_cast<int>(MyIamge.size()))
     if (auto* img = PlayerFace->GetComponent<eng::Image>())
       img->SetPicture(MyIamge[static_cast<size_t>(index)]);
