@@ -259,7 +259,12 @@ class Store final : public SettingsStore {
   }
 
   void Idle() override {
-    if (db_ && static_cast<int64_t>(walPages_) * pageSize_ >= kCheckpointBytes) Checkpoint();
+    if (!db_ || static_cast<int64_t>(walPages_) * pageSize_ < kCheckpointBytes) return;
+    Checkpoint();
+    // The first commit after a checkpoint starts the log afresh and syncs its header: done here,
+    // at the quiet moment, rather than in the game's next write.
+    std::string why;
+    if (db_ && !Exec(db_, "PRAGMA user_version=1", &why)) Problem("cannot restart the log: " + why);
   }
 
   int PendingCount() const override { return static_cast<int>(pending_.size()); }
