@@ -107,9 +107,8 @@ eng::PixelImage WindowCapture::Capture() {
 namespace {
 // Main-loop time a frame may spend turning decoded pictures into textures.
 constexpr double kUploadMsPerFrame = 3.0;
-}  // namespace
 
-int RunWindow(Session& session, const WindowOptions& options) {
+SDL_Window* OpenGameWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touch arrives as finger events; the mouse copies SDL makes of them would double it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -120,9 +119,14 @@ int RunWindow(Session& session, const WindowOptions& options) {
                        options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win) {
     std::cerr << "modique: cannot open a window: " << SDL_GetError() << "\n";
-    return 2;
+    return nullptr;
   }
   SDL_SetWindowMinimumSize(win, 180, 320);
+  return win;
+}
+
+// Accelerated with vsync when the machine has it, else in software.
+SDL_Renderer* OpenRenderer(SDL_Window* win, bool* vsync) {
   SDL_Renderer* ren =
       SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!ren) {
@@ -131,130 +135,171 @@ int RunWindow(Session& session, const WindowOptions& options) {
   }
   if (!ren) {
     std::cerr << "modique: cannot draw into the window: " << SDL_GetError() << "\n";
-    SDL_DestroyWindow(win);
-    return 2;
+    return nullptr;
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(ren, &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  eng::LogLine("window: renderer ", info.name, vsync ? " with vsync" : "");
+  *vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  eng::LogLine("window: renderer ", info.name, *vsync ? " with vsync" : "");
+  return ren;
+}
 
-  int status = 0;
-  {
-    DrawRenderer draw(ren, session.options().contentDir);
-    WindowCapture capture(ren, draw, session.canvas());
-    session.SetScreen(&capture);
-    session.SetShownRenderer(&draw);
-    StatsOverlay overlay;
-    const bool showStats = session.options().stats;
-    std::string error;
-    if (!session.Launch(&error)) {
-      std::cerr << "modique: " << error << "\n";
-      status = 2;
-    }
-    SDL_FingerID finger = 0;
-    bool fingerDown = false;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    std::vector<eng::DrawItem> items;
-    bool running = status == 0;
-    while (running) {
-      const Uint64 workStart = SDL_GetPerformanceCounter();
-      int ww = 1, wh = 1, ow = 1, oh = 1;
-      SDL_GetWindowSize(win, &ww, &wh);
-      SDL_GetRendererOutputSize(ren, &ow, &oh);
-      const Viewport vp = Viewport::Fit(ow, oh);
-      const float ratio = static_cast<float>(ow) / static_cast<float>(std::max(1, ww));
-      eng::Engine* e = session.engine();
-      SDL_Event ev;
-      while (SDL_PollEvent(&ev)) {
-        switch (ev.type) {
-          case SDL_QUIT:
-            running = false;
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && e)
-              e->PointerDown(WindowToReference(ev.button.x, ev.button.y, ratio, vp));
-            break;
-          case SDL_MOUSEMOTION:
-            if (ev.motion.which != SDL_TOUCH_MOUSEID && e)
-              e->PointerMove(WindowToReference(ev.motion.x, ev.motion.y, ratio, vp));
-            break;
-          case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && e)
-              e->PointerUp(WindowToReference(ev.button.x, ev.button.y, ratio, vp));
-            break;
-          case SDL_FINGERDOWN:
-          case SDL_FINGERMOTION:
-          case SDL_FINGERUP: {
-            // One finger at a time: the first one down is the pointer until it lifts.
-            if (ev.type == SDL_FINGERDOWN && fingerDown) break;
-            if (ev.type != SDL_FINGERDOWN && (!fingerDown || ev.tfinger.fingerId != finger)) break;
-            eng::Vec2 p = WindowToReference(ev.tfinger.x * ww, ev.tfinger.y * wh, ratio, vp);
-            if (!e) break;
-            if (ev.type == SDL_FINGERDOWN) {
-              finger = ev.tfinger.fingerId;
-              fingerDown = true;
-              e->PointerDown(p);
-            } else if (ev.type == SDL_FINGERMOTION) {
-              e->PointerMove(p);
-            } else {
-              fingerDown = false;
-              e->PointerUp(p);
-            }
-            break;
-          }
-          case SDL_KEYDOWN:
-            if (!ev.key.repeat && e) {
-              std::string name = KeyName(ev.key.keysym.sym);
-              if (!name.empty()) e->KeyDown(name);
-            }
-            break;
-          case SDL_WINDOWEVENT:
-            if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e->FocusChanged(false);
-            if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e->FocusChanged(true);
-            break;
-          case SDL_APP_WILLENTERBACKGROUND:
-            if (e) e->FocusChanged(false);
-            break;
-          case SDL_APP_DIDENTERFOREGROUND:
-            if (e) e->FocusChanged(true);
-            break;
-          default:
-            break;
-        }
-      }
-      if (QuitSignalled()) running = false;  // SIGTERM, SIGINT: as the close button
-      // A close still runs this last frame, so input that came just before it is not lost.
-      Uint64 now = SDL_GetPerformanceCounter();
-      const double frameMs = static_cast<double>(now - last) / freq * 1000.0;
-      double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.1);
-      last = now;
-      session.Frame(dt);
-      if (session.quitRequested()) break;
-      // Decoded pictures become textures within a slice of the frame, never all at once.
-      draw.Tick(kUploadMsPerFrame);
-      items.clear();
-      session.BuildDrawList(&items);
-      if (showStats) overlay.Append(&items);
-      draw.Draw(items, vp);
-      const Uint64 workEnd = SDL_GetPerformanceCounter();
-      session.stats().Record(frameMs, static_cast<double>(workEnd - workStart) / freq * 1000.0);
-      if (showStats)
-        overlay.Update(session.stats(),
-                       draw.PendingPictures() + session.canvas().renderer().PendingPictures(),
-                       draw.CacheBytes() + session.canvas().renderer().CacheBytes(),
-                       static_cast<double>(workEnd) / freq);
-      SDL_RenderPresent(ren);
-      if (!vsync) {
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-      }
-    }
-    session.EndGame();
-    session.SetScreen(nullptr);
-    session.SetShownRenderer(nullptr);
+// Where window points land in reference pixels this frame.
+struct WindowGeometry {
+  int ww = 1, wh = 1;  // window size in points
+  Viewport vp;
+  float ratio = 1;  // output pixels per window point
+  static WindowGeometry Of(SDL_Window* win, SDL_Renderer* ren) {
+    WindowGeometry g;
+    int ow = 1, oh = 1;
+    SDL_GetWindowSize(win, &g.ww, &g.wh);
+    SDL_GetRendererOutputSize(ren, &ow, &oh);
+    g.vp = Viewport::Fit(ow, oh);
+    g.ratio = static_cast<float>(ow) / static_cast<float>(std::max(1, g.ww));
+    return g;
   }
+  eng::Vec2 ToReference(float x, float y) const { return WindowToReference(x, y, ratio, vp); }
+};
+
+// One finger at a time: the first one down is the pointer until it lifts.
+struct FingerPointer {
+  SDL_FingerID finger = 0;
+  bool down = false;
+  void Handle(const SDL_Event& ev, const WindowGeometry& g, eng::Engine* e) {
+    if (ev.type == SDL_FINGERDOWN && down) return;
+    if (ev.type != SDL_FINGERDOWN && (!down || ev.tfinger.fingerId != finger)) return;
+    eng::Vec2 p = g.ToReference(ev.tfinger.x * g.ww, ev.tfinger.y * g.wh);
+    if (!e) return;
+    if (ev.type == SDL_FINGERDOWN) {
+      finger = ev.tfinger.fingerId;
+      down = true;
+      e->PointerDown(p);
+    } else if (ev.type == SDL_FINGERMOTION) {
+      e->PointerMove(p);
+    } else {
+      down = false;
+      e->PointerUp(p);
+    }
+  }
+};
+
+// Hands the window's events to the game; false once the window is closed.
+bool DispatchEvents(const WindowGeometry& g, eng::Engine* e, FingerPointer* fingers) {
+  bool open = true;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && e)
+          e->PointerDown(g.ToReference(ev.button.x, ev.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID && e)
+          e->PointerMove(g.ToReference(ev.motion.x, ev.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && e)
+          e->PointerUp(g.ToReference(ev.button.x, ev.button.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        fingers->Handle(ev, g, e);
+        break;
+      case SDL_KEYDOWN:
+        if (!ev.key.repeat && e) {
+          std::string name = KeyName(ev.key.keysym.sym);
+          if (!name.empty()) e->KeyDown(name);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e->FocusChanged(false);
+        if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e->FocusChanged(true);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (e) e->FocusChanged(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (e) e->FocusChanged(true);
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+// The game in an open window and renderer, frame after frame until it quits or is closed.
+int RunFrames(Session& session, SDL_Window* win, SDL_Renderer* ren, bool vsync) {
+  DrawRenderer draw(ren, session.options().contentDir);
+  WindowCapture capture(ren, draw, session.canvas());
+  session.SetScreen(&capture);
+  session.SetShownRenderer(&draw);
+  StatsOverlay overlay;
+  const bool showStats = session.options().stats;
+  int status = 0;
+  std::string error;
+  if (!session.Launch(&error)) {
+    std::cerr << "modique: " << error << "\n";
+    status = 2;
+  }
+  FingerPointer fingers;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::vector<eng::DrawItem> items;
+  bool running = status == 0;
+  while (running) {
+    const Uint64 workStart = SDL_GetPerformanceCounter();
+    const WindowGeometry g = WindowGeometry::Of(win, ren);
+    running = DispatchEvents(g, session.engine(), &fingers);
+    if (QuitSignalled()) running = false;  // SIGTERM, SIGINT: as the close button
+    // A close still runs this last frame, so input that came just before it is not lost.
+    Uint64 now = SDL_GetPerformanceCounter();
+    const double frameMs = static_cast<double>(now - last) / freq * 1000.0;
+    double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.1);
+    last = now;
+    session.Frame(dt);
+    if (session.quitRequested()) break;
+    // Decoded pictures become textures within a slice of the frame, never all at once.
+    draw.Tick(kUploadMsPerFrame);
+    items.clear();
+    session.BuildDrawList(&items);
+    if (showStats) overlay.Append(&items);
+    draw.Draw(items, g.vp);
+    const Uint64 workEnd = SDL_GetPerformanceCounter();
+    session.stats().Record(frameMs, static_cast<double>(workEnd - workStart) / freq * 1000.0);
+    if (showStats)
+      overlay.Update(session.stats(),
+                     draw.PendingPictures() + session.canvas().renderer().PendingPictures(),
+                     draw.CacheBytes() + session.canvas().renderer().CacheBytes(),
+                     static_cast<double>(workEnd) / freq);
+    SDL_RenderPresent(ren);
+    if (!vsync) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+  }
+  session.EndGame();
+  session.SetScreen(nullptr);
+  session.SetShownRenderer(nullptr);
+  return status;
+}
+
+}  // namespace
+
+int RunWindow(Session& session, const WindowOptions& options) {
+  SDL_Window* win = OpenGameWindow(options);
+  if (!win) return 2;
+  bool vsync = false;
+  SDL_Renderer* ren = OpenRenderer(win, &vsync);
+  if (!ren) {
+    SDL_DestroyWindow(win);
+    return 2;
+  }
+  const int status = RunFrames(session, win, ren, vsync);
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);
   return status;
