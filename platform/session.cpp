@@ -122,7 +122,7 @@ void Session::CreateEngine() {
   ctx.audio = audio_.get();
   ctx.resources = resources_.get();
   ctx.screen = screen_ ? screen_ : canvas_.get();
-  ctx.files = &files_;
+  ctx.files = options_.headless ? static_cast<eng::Files*>(&settledFiles_) : &files_;
   ctx.config = config_;
   ctx.dataDir = options_.dataDir;
   engine_ = std::make_unique<eng::Engine>(std::move(ctx));

@@ -22,6 +22,7 @@
 #include "platform/desktop_phone.h"
 #include "platform/desktop_resources.h"
 #include "platform/frame_stats.h"
+#include "platform/settled_files.h"
 #include "platform/folder_locks.h"
 #include "platform/png_file.h"
 
@@ -134,6 +135,7 @@ class Session final : public eng::GameHost {
   std::unique_ptr<eng::Audio> audio_;
   std::unique_ptr<DesktopPhone> phone_;
   DesktopFiles files_;  // its worker outlives every game of the session
+  SettledFiles settledFiles_{files_};  // what headless games see
   std::unique_ptr<Canvas> canvas_;
   eng::Screen* screen_ = nullptr;  // null: the canvas
   std::unique_ptr<eng::ScreenLoader> loader_;

@@ -55,6 +55,8 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (hide) hide->SetActive(true);
   if (show) show->SetActive(false);
 
+  // The encode, the write and the read-back run on a worker; the game goes on meanwhile.
+  if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
   const eng::PngResult& r = job->Wait();
   if (!r.ok) {
     eng::LogLine("Capture not saved: ", r.error);
@@ -100,6 +102,7 @@ eng::Routine DiagnosticRoutine(eng::Engine& engine) {
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
   auto job = engine.files().EncodePngAsync(engine.screen().Capture(), path, false);
+  if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
   if (const eng::PngResult& r = job->Wait(); !r.ok) {
     eng::LogLine("Capture not saved: ", r.error);
     engine.phone().Toast(capture::kNotSavedToast, 3.5f);

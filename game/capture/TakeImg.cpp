@@ -56,6 +56,7 @@ eng::Routine TakeImg::CaptureRoutine() {
   std::string name = capture::GalleryFileName(engine().clock().NowLocal());
 
   auto job = engine().files().EncodePngAsync(std::move(texture), "", false);
+  if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
   const eng::PngResult& png = job->Wait();
   std::string error = png.error;
   std::string saved;

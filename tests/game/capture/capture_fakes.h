@@ -18,6 +18,7 @@
 #include "engine/store/random.h"
 #include "engine/store/store.h"
 #include "platform/png_file.h"
+#include "platform/settled_files.h"
 #include "tests/game/fake_audio.h"
 
 namespace capture_fakes {
@@ -155,7 +156,7 @@ struct World {
     ctx.audio = &audio;
     ctx.resources = &resources;
     ctx.screen = &screen;
-    ctx.files = &files;
+    ctx.files = &settled;
     ctx.config = {{"shareText", "Look at my style!"}};
     ctx.dataDir = dataDir;
     engine = std::make_unique<eng::Engine>(ctx);
@@ -188,6 +189,7 @@ struct World {
   FakeResources resources;
   FakeScreen screen;
   plat::DesktopFiles files;
+  plat::SettledFiles settled{files};  // as a headless run sees them
   std::unique_ptr<eng::Engine> engine;
 };
 
