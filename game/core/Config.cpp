@@ -1,5 +1,7 @@
 #include "core/Config.h"
 
+#include "engine/loader/json_reader.h"
+
 namespace modique::config {
 
 namespace {
@@ -33,6 +35,12 @@ bool Bool(const eng::Engine& e, const std::string& key, bool def) {
 double Number(const eng::Engine& e, const std::string& key, double def) {
   const auto* v = Find(e, key);
   return v && v->is_number() ? v->get<double>() : def;
+}
+
+int Int(const eng::Engine& e, const std::string& key, int def) {
+  const auto* v = Find(e, key);
+  int out = def;
+  return v && eng::JsonToInt(*v, &out) ? out : def;
 }
 
 std::vector<std::string> TextList(const eng::Engine& e, const std::string& key) {

@@ -55,8 +55,7 @@ void LocalAdNetwork::Awake() {
   }
   instance = this;
   latencySeconds = static_cast<float>(config::Number(engine(), "adLatencySeconds", latencySeconds));
-  rewardedSeconds =
-      static_cast<int>(config::Number(engine(), "rewardedVideoSeconds", rewardedSeconds));
+  rewardedSeconds = config::Int(engine(), "rewardedVideoSeconds", rewardedSeconds);
   Show(BannerPanel, false);
   Show(InterstitialPanel, false);
   Show(RewardedPanel, false);

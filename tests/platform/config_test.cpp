@@ -33,3 +33,23 @@ TEST(Config, MergesFilesThenTheOverride) {
   EXPECT_NE(err.find("none.json"), std::string::npos) << err;
   fs::remove_all(dir);
 }
+
+TEST(Config, HostileOverrideFilesAreRefusedNamingTheFile) {
+  fs::path dir = fs::temp_directory_path() / ("modique-config-hostile-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "config");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"adLatencySeconds": 1e400})", "number overflow"},
+      {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 256"},
+      {"[1, 2]", "expected a JSON object"},
+  };
+  for (const auto& [text, why] : cases) {
+    std::ofstream(dir / "over.json", std::ios::trunc) << text;
+    nlohmann::json j;
+    std::string err;
+    EXPECT_FALSE(plat::LoadConfig(dir.string(), (dir / "over.json").string(), &j, &err)) << why;
+    EXPECT_NE(err.find((dir / "over.json").string()), std::string::npos) << err;
+    EXPECT_NE(err.find(why), std::string::npos) << err;
+  }
+  fs::remove_all(dir);
+}
