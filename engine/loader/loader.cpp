@@ -693,12 +693,37 @@ class Build : public RefResolver {
     }
     clip->name = cj["name"].get<std::string>();
     what = "clip " + Quoted(clip->name);
-    bool ok = true;
     bool hasLength = false;
+    bool ok = ReadClipSettings(cj, where, what, clip, &hasLength);
+    float lastTime = 0;
+    if (cj.contains("tracks")) {
+      if (!cj["tracks"].is_array()) {
+        Fault(where, what + ": \"tracks\" must be a list");
+        return false;
+      }
+      for (auto& tj : cj["tracks"]) ok &= ReadTrack(tj, holder, where, what, clip, &lastTime);
+    }
+    if (cj.contains("events")) {
+      if (!cj["events"].is_array()) {
+        Fault(where, what + ": \"events\" must be a list");
+        return false;
+      }
+      for (auto& ej : cj["events"]) ok &= ReadClipEvent(ej, holder, where, what, clip, &lastTime);
+      std::stable_sort(clip->events.begin(), clip->events.end(),
+                       [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    }
+    if (!hasLength && lastTime > 0) clip->length = lastTime;
+    return ok;
+  }
+
+  // A clip's own keys besides its tracks and events: "length" and "loop".
+  bool ReadClipSettings(const json& cj, const std::string& where, const std::string& what,
+                        Clip* clip, bool* hasLength) {
+    bool ok = true;
     for (auto& [k, v] : cj.items()) {
       if (k == "name" || k == "tracks" || k == "events") continue;
       if (k == "length" && JsonToFloat(v, &clip->length)) {
-        hasLength = true;
+        *hasLength = true;
       } else if (k == "loop" && v.is_boolean()) {
         clip->loop = v.get<bool>();
       } else {
@@ -706,116 +731,106 @@ class Build : public RefResolver {
         ok = false;
       }
     }
-    float lastTime = 0;
+    return ok;
+  }
+
+  // One track: the object below the animator it moves, the property and its keys in time order.
+  bool ReadTrack(const json& tj, SceneObject* holder, const std::string& where,
+                 const std::string& what, Clip* clip, float* lastTime) {
     static const std::map<std::string, ClipTrack::Prop> kProps = {
         {"posX", ClipTrack::PosX},         {"posY", ClipTrack::PosY},
         {"scaleX", ClipTrack::ScaleX},     {"scaleY", ClipTrack::ScaleY},
         {"rotation", ClipTrack::Rotation}, {"alpha", ClipTrack::Alpha},
         {"active", ClipTrack::Active},     {"picture", ClipTrack::PictureProp}};
-    if (cj.contains("tracks")) {
-      if (!cj["tracks"].is_array()) {
-        Fault(where, what + ": \"tracks\" must be a list");
-        return false;
-      }
-      for (auto& tj : cj["tracks"]) {
-        ClipTrack track;
-        if (!tj.is_object()) {
-          Fault(where, what + ": a track must be an object");
-          ok = false;
-          continue;
-        }
-        track.path = tj.value("path", std::string());
-        if (!track.path.empty() && !holder->Find(track.path)) {
-          Fault(where, what + ": no object " + Quoted(track.path) + " below the animator");
-          ok = false;
-        }
-        std::string prop = tj.value("prop", std::string());
-        auto pit = kProps.find(prop);
-        if (pit == kProps.end()) {
-          Fault(where, what + ": unknown prop " + Quoted(prop));
-          ok = false;
-          continue;
-        }
-        track.prop = pit->second;
-        if (!tj.contains("keys") || !tj["keys"].is_array()) {
-          Fault(where, what + ": a track needs \"keys\": [[time, value], ...]");
-          ok = false;
-          continue;
-        }
-        for (auto& kj : tj["keys"]) {
-          ClipTrack::Key key;
-          if (!kj.is_array() || kj.size() != 2 || !JsonToFloat(kj[0], &key.time)) {
-            Fault(where, what + ": a key is [time, value]");
-            ok = false;
-            continue;
-          }
-          const json& val = kj[1];
-          if (track.prop == ClipTrack::PictureProp) {
-            if (!val.is_string()) {
-              Fault(where, what + ": a picture key needs a picture path");
-              ok = false;
-              continue;
-            }
-            key.picture = val.get<std::string>();
-            if (!key.picture.empty() && !PictureExists(key.picture)) {
-              Fault(where, what + ": no picture " + Quoted(key.picture));
-              ok = false;
-            }
-          } else if (val.is_boolean()) {
-            key.value = val.get<bool>() ? 1.f : 0.f;
-          } else if (JsonToFloat(val, &key.value)) {
-          } else {
-            Fault(where, what + ": a key value must be a number");
-            ok = false;
-            continue;
-          }
-          lastTime = std::max(lastTime, key.time);
-          track.keys.push_back(key);
-        }
-        std::stable_sort(
-            track.keys.begin(), track.keys.end(),
-            [](const ClipTrack::Key& a, const ClipTrack::Key& b) { return a.time < b.time; });
-        clip->tracks.push_back(std::move(track));
-      }
+    ClipTrack track;
+    if (!tj.is_object()) {
+      Fault(where, what + ": a track must be an object");
+      return false;
     }
-    if (cj.contains("events")) {
-      if (!cj["events"].is_array()) {
-        Fault(where, what + ": \"events\" must be a list");
-        return false;
-      }
-      for (auto& ej : cj["events"]) {
-        ClipEvent ev;
-        if (!ej.is_object()) {
-          Fault(where, what + ": an event must be an object");
-          ok = false;
-          continue;
-        }
-        if (ej.contains("time") && !ej["time"].is_number()) {
-          Fault(where, what + ": event \"time\" must be a number");
-          ok = false;
-          continue;
-        }
-        ev.time = ej.value("time", 0.f);
-        ev.path = ej.contains("path") && ej["path"].is_string() ? ej["path"].get<std::string>()
-                                                                : std::string();
-        SceneObject* target = ev.path.empty() ? holder : holder->Find(ev.path);
-        if (!target) {
-          Fault(where, what + ": no object " + Quoted(ev.path) + " below the animator");
-          ok = false;
-          continue;
-        }
-        if (!ReadCall(ej, target, where, what + " event", &ev.type, &ev.method, &ev.arg)) {
-          ok = false;
-          continue;
-        }
-        lastTime = std::max(lastTime, ev.time);
-        clip->events.push_back(std::move(ev));
-      }
-      std::stable_sort(clip->events.begin(), clip->events.end(),
-                       [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    bool ok = true;
+    track.path = tj.value("path", std::string());
+    if (!track.path.empty() && !holder->Find(track.path)) {
+      Fault(where, what + ": no object " + Quoted(track.path) + " below the animator");
+      ok = false;
     }
-    if (!hasLength && lastTime > 0) clip->length = lastTime;
+    std::string prop = tj.value("prop", std::string());
+    auto pit = kProps.find(prop);
+    if (pit == kProps.end()) {
+      Fault(where, what + ": unknown prop " + Quoted(prop));
+      return false;
+    }
+    track.prop = pit->second;
+    if (!tj.contains("keys") || !tj["keys"].is_array()) {
+      Fault(where, what + ": a track needs \"keys\": [[time, value], ...]");
+      return false;
+    }
+    for (auto& kj : tj["keys"]) {
+      ClipTrack::Key key;
+      if (!ReadTrackKey(kj, track.prop, where, what, &key, &ok)) continue;
+      *lastTime = std::max(*lastTime, key.time);
+      track.keys.push_back(key);
+    }
+    std::stable_sort(
+        track.keys.begin(), track.keys.end(),
+        [](const ClipTrack::Key& a, const ClipTrack::Key& b) { return a.time < b.time; });
+    clip->tracks.push_back(std::move(track));
     return ok;
+  }
+
+  // [time, value]: false when the key is dropped; *ok turns false on any fault.
+  bool ReadTrackKey(const json& kj, ClipTrack::Prop prop, const std::string& where,
+                    const std::string& what, ClipTrack::Key* key, bool* ok) {
+    if (!kj.is_array() || kj.size() != 2 || !JsonToFloat(kj[0], &key->time)) {
+      Fault(where, what + ": a key is [time, value]");
+      *ok = false;
+      return false;
+    }
+    const json& val = kj[1];
+    if (prop == ClipTrack::PictureProp) {
+      if (!val.is_string()) {
+        Fault(where, what + ": a picture key needs a picture path");
+        *ok = false;
+        return false;
+      }
+      key->picture = val.get<std::string>();
+      if (!key->picture.empty() && !PictureExists(key->picture)) {
+        Fault(where, what + ": no picture " + Quoted(key->picture));
+        *ok = false;
+      }
+    } else if (val.is_boolean()) {
+      key->value = val.get<bool>() ? 1.f : 0.f;
+    } else if (!JsonToFloat(val, &key->value)) {
+      Fault(where, what + ": a key value must be a number");
+      *ok = false;
+      return false;
+    }
+    return true;
+  }
+
+  // One event: a bound method called on an object below the animator at its time.
+  bool ReadClipEvent(const json& ej, SceneObject* holder, const std::string& where,
+                     const std::string& what, Clip* clip, float* lastTime) {
+    ClipEvent ev;
+    if (!ej.is_object()) {
+      Fault(where, what + ": an event must be an object");
+      return false;
+    }
+    if (ej.contains("time") && !ej["time"].is_number()) {
+      Fault(where, what + ": event \"time\" must be a number");
+      return false;
+    }
+    ev.time = ej.value("time", 0.f);
+    ev.path = ej.contains("path") && ej["path"].is_string() ? ej["path"].get<std::string>()
+                                                            : std::string();
+    SceneObject* target = ev.path.empty() ? holder : holder->Find(ev.path);
+    if (!target) {
+      Fault(where, what + ": no object " + Quoted(ev.path) + " below the animator");
+      return false;
+    }
+    if (!ReadCall(ej, target, where, what + " event", &ev.type, &ev.method, &ev.arg)) return false;
+    *lastTime = std::max(*lastTime, ev.time);
+    clip->events.push_back(std::move(ev));
+    return true;
   }
 
   void CheckAnimators() {
