@@ -307,188 +307,227 @@ bool CheckCatalogue(const std::string& contentDir, std::vector<std::string>* fau
 }
 
 namespace {
-bool CheckCatalogueFiles(const std::string& contentDir, std::vector<std::string>* faults) {
-  const size_t before = faults->size();
-  auto fault = [&](const std::string& s) { faults->push_back(s); };
 
-  // Parse leniently so that one bad entry does not hide the others: each file on its own.
+// The catalogue's files checked one by one and leniently, so that one bad entry does not hide
+// the others.
+struct CatalogueCheck {
+  const std::string& contentDir;
+  std::vector<std::string>* faults;
+  std::map<std::string, std::string> keys;  // item and event keys -> where first seen
+
+  void Fault(const std::string& s) { faults->push_back(s); }
+  void Wardrobe();
+  void WardrobeItem(const json& ij, const std::string& id, const std::string& where, int n);
+  void Events();
+  void EventEntry(const json& ej, const char* list, int n);
+  void Names();
+  void Texts();
+  void FixedFiles();
+};
+
+void CatalogueCheck::Wardrobe() {
   json w;
   std::string error;
   if (!ReadJson(contentDir, kWardrobe, &w, &error)) {
-    fault(error);
-  } else if (!w.is_object() || !w.contains("categories") || !w["categories"].is_array()) {
-    fault(std::string(kWardrobe) + ": missing \"categories\" list");
-  } else {
-    const std::string file = kWardrobe;
-    const auto& known = CatalogueCategoryIds();
-    std::set<std::string> ids;
-    std::map<std::string, std::string> keys;  // key -> where first seen
-    int ci = 0;
-    for (const auto& cj : w["categories"]) {
-      ++ci;
-      std::string id = cj.is_object() && cj.contains("id") && cj["id"].is_string()
-                           ? cj["id"].get<std::string>()
-                           : "";
-      if (id.empty()) {
-        fault(file + ": category " + std::to_string(ci) + ": missing \"id\"");
-        continue;
-      }
-      const std::string where = file + ": " + id;
-      if (!ids.insert(id).second) fault(where + ": duplicate category id");
-      if (std::find(known.begin(), known.end(), id) == known.end())
-        fault(where + ": unknown category id");
-      if (!cj.contains("items") || !cj["items"].is_array() || cj["items"].empty()) {
-        fault(where + ": no items");
-        continue;
-      }
-      int n = 0;
-      for (const auto& ij : cj["items"]) {
-        ++n;
-        std::string key = ij.is_object() && ij.contains("key") && ij["key"].is_string()
-                              ? ij["key"].get<std::string>()
-                              : "";
-        const std::string at = where + "/" + (key.empty() ? "item " + std::to_string(n) : key);
-        if (key.empty()) {
-          fault(at + ": missing \"key\"");
-        } else {
-          auto [it, fresh] = keys.emplace(key, id + " item " + std::to_string(n));
-          if (!fresh) fault(at + ": duplicate key (also " + it->second + ")");
-        }
-        for (const char* field : {"picture", "icon"}) {
-          if (!ij.is_object() || !ij.contains(field) || !ij[field].is_string()) {
-            fault(at + ": missing \"" + field + "\"");
-            continue;
-          }
-          const std::string p = ij[field].get<std::string>();
-          if (!HasPicture(contentDir, p))
-            fault(at + ": " + field + " \"" + p + "\" missing (pictures/" + p + ".png)");
-        }
-        std::string lock = "free";
-        if (ij.is_object() && ij.contains("lock")) {
-          lock = ij["lock"].is_string() ? ij["lock"].get<std::string>() : "?";
-        }
-        LockKind kind;
-        if (!ParseLockKind(lock, &kind)) {
-          fault(at + ": bad lock kind \"" + lock + "\" (free, coins, timed or video)");
-          continue;
-        }
-        int price = 0, hours = 0;
-        if (ij.contains("price") &&
-            (!ij["price"].is_number_integer() || !eng::JsonToInt(ij["price"], &price)))
-          fault(at + ": price is not a whole number in range");
-        if (ij.contains("hours") &&
-            (!ij["hours"].is_number_integer() || !eng::JsonToInt(ij["hours"], &hours)))
-          fault(at + ": hours is not a whole number in range");
-        if (price < 0) fault(at + ": negative price");
-        if (kind == LockKind::Coins && price <= 0) fault(at + ": coin lock without a price");
-        if (kind == LockKind::Timed && hours <= 0) fault(at + ": timed lock without \"hours\"");
-        if (id == "skin") {
-          // the dress-up screen loads the hand layers by tone number
-          const std::string t = std::to_string(n);
-          for (const std::string& hp :
-               {"hands/ch" + t, "handleft/ch" + t, "frontRight/" + t, "frontLeft/" + t})
-            if (!HasPicture(contentDir, hp)) fault(at + ": hand picture \"" + hp + "\" missing");
-        }
-      }
-    }
-    for (const auto& id : known)
-      if (!ids.count(id)) fault(file + ": category \"" + id + "\" missing");
-
-    json e;
-    if (!ReadJson(contentDir, kEvents, &e, &error)) {
-      fault(error);
-    } else {
-      for (const char* list : {"freeMode", "competition"}) {
-        if (!e.is_object() || !e.contains(list) || !e[list].is_array()) {
-          fault(std::string(kEvents) + ": missing \"" + list + "\" list");
-          continue;
-        }
-        int n = 0;
-        for (const auto& ej : e[list]) {
-          ++n;
-          std::string key = ej.is_object() && ej.contains("key") && ej["key"].is_string()
-                                ? ej["key"].get<std::string>()
-                                : "";
-          const std::string at = std::string(kEvents) + ": " + list + "/" +
-                                 (key.empty() ? "event " + std::to_string(n) : key);
-          if (key.empty()) {
-            fault(at + ": missing \"key\"");
-          } else {
-            auto [it, fresh] = keys.emplace(key, std::string(list) + " event " + std::to_string(n));
-            if (!fresh) fault(at + ": duplicate key (also " + it->second + ")");
-          }
-          if (!ej.contains("screen") || !ej["screen"].is_string() ||
-              ej["screen"].get<std::string>().empty())
-            fault(at + ": missing \"screen\"");
-          int price = 0;
-          if (ej.contains("price") && (!ej["price"].is_number_integer() ||
-                                       !eng::JsonToInt(ej["price"], &price) || price < 0))
-            fault(at + ": bad price");
-          if (ej.contains("background")) {
-            int b = -1;
-            if (!ej["background"].is_number_integer() || !eng::JsonToInt(ej["background"], &b))
-              b = -1;
-            if (b < 0 || (b > 0 && !HasPicture(contentDir, "bag/" + std::to_string(b))))
-              fault(at + ": background picture \"bag/" +
-                    (b < 0 ? std::string("?") : std::to_string(b)) + "\" missing");
-          }
-          if (ej.contains("required") && ej["required"].is_array())
-            for (const auto& r : ej["required"])
-              if (!r.is_string() ||
-                  std::find(known.begin(), known.end(), r.get<std::string>()) == known.end())
-                fault(at + ": required category " + r.dump() + " unknown");
-        }
-      }
-    }
+    Fault(error);
+    return;
   }
+  if (!w.is_object() || !w.contains("categories") || !w["categories"].is_array()) {
+    Fault(std::string(kWardrobe) + ": missing \"categories\" list");
+    return;
+  }
+  const std::string file = kWardrobe;
+  const auto& known = CatalogueCategoryIds();
+  std::set<std::string> ids;
+  int ci = 0;
+  for (const auto& cj : w["categories"]) {
+    ++ci;
+    std::string id = cj.is_object() && cj.contains("id") && cj["id"].is_string()
+                         ? cj["id"].get<std::string>()
+                         : "";
+    if (id.empty()) {
+      Fault(file + ": category " + std::to_string(ci) + ": missing \"id\"");
+      continue;
+    }
+    const std::string where = file + ": " + id;
+    if (!ids.insert(id).second) Fault(where + ": duplicate category id");
+    if (std::find(known.begin(), known.end(), id) == known.end())
+      Fault(where + ": unknown category id");
+    if (!cj.contains("items") || !cj["items"].is_array() || cj["items"].empty()) {
+      Fault(where + ": no items");
+      continue;
+    }
+    int n = 0;
+    for (const auto& ij : cj["items"]) WardrobeItem(ij, id, where, ++n);
+  }
+  for (const auto& id : known)
+    if (!ids.count(id)) Fault(file + ": category \"" + id + "\" missing");
+  // Event keys share the item keys' space, so the events are checked after a readable wardrobe.
+  Events();
+}
 
+void CatalogueCheck::WardrobeItem(const json& ij, const std::string& id, const std::string& where,
+                                  int n) {
+  std::string key = ij.is_object() && ij.contains("key") && ij["key"].is_string()
+                        ? ij["key"].get<std::string>()
+                        : "";
+  const std::string at = where + "/" + (key.empty() ? "item " + std::to_string(n) : key);
+  if (key.empty()) {
+    Fault(at + ": missing \"key\"");
+  } else {
+    auto [it, fresh] = keys.emplace(key, id + " item " + std::to_string(n));
+    if (!fresh) Fault(at + ": duplicate key (also " + it->second + ")");
+  }
+  for (const char* field : {"picture", "icon"}) {
+    if (!ij.is_object() || !ij.contains(field) || !ij[field].is_string()) {
+      Fault(at + ": missing \"" + field + "\"");
+      continue;
+    }
+    const std::string p = ij[field].get<std::string>();
+    if (!HasPicture(contentDir, p))
+      Fault(at + ": " + field + " \"" + p + "\" missing (pictures/" + p + ".png)");
+  }
+  std::string lock = "free";
+  if (ij.is_object() && ij.contains("lock")) {
+    lock = ij["lock"].is_string() ? ij["lock"].get<std::string>() : "?";
+  }
+  LockKind kind;
+  if (!ParseLockKind(lock, &kind)) {
+    Fault(at + ": bad lock kind \"" + lock + "\" (free, coins, timed or video)");
+    return;
+  }
+  int price = 0, hours = 0;
+  if (ij.contains("price") &&
+      (!ij["price"].is_number_integer() || !eng::JsonToInt(ij["price"], &price)))
+    Fault(at + ": price is not a whole number in range");
+  if (ij.contains("hours") &&
+      (!ij["hours"].is_number_integer() || !eng::JsonToInt(ij["hours"], &hours)))
+    Fault(at + ": hours is not a whole number in range");
+  if (price < 0) Fault(at + ": negative price");
+  if (kind == LockKind::Coins && price <= 0) Fault(at + ": coin lock without a price");
+  if (kind == LockKind::Timed && hours <= 0) Fault(at + ": timed lock without \"hours\"");
+  if (id == "skin") {
+    // the dress-up screen loads the hand layers by tone number
+    const std::string t = std::to_string(n);
+    for (const std::string& hp :
+         {"hands/ch" + t, "handleft/ch" + t, "frontRight/" + t, "frontLeft/" + t})
+      if (!HasPicture(contentDir, hp)) Fault(at + ": hand picture \"" + hp + "\" missing");
+  }
+}
+
+void CatalogueCheck::Events() {
+  json e;
+  std::string error;
+  if (!ReadJson(contentDir, kEvents, &e, &error)) {
+    Fault(error);
+    return;
+  }
+  for (const char* list : {"freeMode", "competition"}) {
+    if (!e.is_object() || !e.contains(list) || !e[list].is_array()) {
+      Fault(std::string(kEvents) + ": missing \"" + list + "\" list");
+      continue;
+    }
+    int n = 0;
+    for (const auto& ej : e[list]) EventEntry(ej, list, ++n);
+  }
+}
+
+void CatalogueCheck::EventEntry(const json& ej, const char* list, int n) {
+  const auto& known = CatalogueCategoryIds();
+  std::string key = ej.is_object() && ej.contains("key") && ej["key"].is_string()
+                        ? ej["key"].get<std::string>()
+                        : "";
+  const std::string at =
+      std::string(kEvents) + ": " + list + "/" + (key.empty() ? "event " + std::to_string(n) : key);
+  if (key.empty()) {
+    Fault(at + ": missing \"key\"");
+  } else {
+    auto [it, fresh] = keys.emplace(key, std::string(list) + " event " + std::to_string(n));
+    if (!fresh) Fault(at + ": duplicate key (also " + it->second + ")");
+  }
+  if (!ej.contains("screen") || !ej["screen"].is_string() ||
+      ej["screen"].get<std::string>().empty())
+    Fault(at + ": missing \"screen\"");
+  int price = 0;
+  if (ej.contains("price") &&
+      (!ej["price"].is_number_integer() || !eng::JsonToInt(ej["price"], &price) || price < 0))
+    Fault(at + ": bad price");
+  if (ej.contains("background")) {
+    int b = -1;
+    if (!ej["background"].is_number_integer() || !eng::JsonToInt(ej["background"], &b)) b = -1;
+    if (b < 0 || (b > 0 && !HasPicture(contentDir, "bag/" + std::to_string(b))))
+      Fault(at + ": background picture \"bag/" + (b < 0 ? std::string("?") : std::to_string(b)) +
+            "\" missing");
+  }
+  if (ej.contains("required") && ej["required"].is_array())
+    for (const auto& r : ej["required"])
+      if (!r.is_string() ||
+          std::find(known.begin(), known.end(), r.get<std::string>()) == known.end())
+        Fault(at + ": required category " + r.dump() + " unknown");
+}
+
+void CatalogueCheck::Names() {
   json n;
+  std::string error;
   if (!ReadJson(contentDir, kNames, &n, &error)) {
-    fault(error);
-  } else {
-    struct Need {
-      const char* list;
-      size_t min;
-      bool exact;
-    };
-    for (Need need : {Need{"rivals", 31, true}, Need{"opponents", 14, false},
-                      Need{"displayNames", 15, false}}) {
-      const std::string at = std::string(kNames) + ": " + need.list;
-      if (!n.is_object() || !n.contains(need.list) || !n[need.list].is_array()) {
-        fault(at + ": missing");
-        continue;
-      }
-      const auto& l = n[need.list];
-      std::set<std::string> seen;
-      for (const auto& v : l) {
-        if (!v.is_string() || v.get<std::string>().empty())
-          fault(at + ": empty or non-text name");
-        else if (!seen.insert(v.get<std::string>()).second)
-          fault(at + ": duplicate name \"" + v.get<std::string>() + "\"");
-      }
-      if (need.exact ? l.size() != need.min : l.size() < need.min)
-        fault(at + ": " + std::to_string(l.size()) + " names, " + (need.exact ? "" : "at least ") +
-              std::to_string(need.min) + " expected");
-    }
+    Fault(error);
+    return;
   }
+  struct Need {
+    const char* list;
+    size_t min;
+    bool exact;
+  };
+  for (Need need :
+       {Need{"rivals", 31, true}, Need{"opponents", 14, false}, Need{"displayNames", 15, false}}) {
+    const std::string at = std::string(kNames) + ": " + need.list;
+    if (!n.is_object() || !n.contains(need.list) || !n[need.list].is_array()) {
+      Fault(at + ": missing");
+      continue;
+    }
+    const auto& l = n[need.list];
+    std::set<std::string> seen;
+    for (const auto& v : l) {
+      if (!v.is_string() || v.get<std::string>().empty())
+        Fault(at + ": empty or non-text name");
+      else if (!seen.insert(v.get<std::string>()).second)
+        Fault(at + ": duplicate name \"" + v.get<std::string>() + "\"");
+    }
+    if (need.exact ? l.size() != need.min : l.size() < need.min)
+      Fault(at + ": " + std::to_string(l.size()) + " names, " + (need.exact ? "" : "at least ") +
+            std::to_string(need.min) + " expected");
+  }
+}
 
+void CatalogueCheck::Texts() {
   json t;
+  std::string error;
   if (!ReadJson(contentDir, kTexts, &t, &error)) {
-    fault(error);
+    Fault(error);
   } else if (!t.is_object()) {
-    fault(std::string(kTexts) + ": not an object");
+    Fault(std::string(kTexts) + ": not an object");
   } else {
     for (auto it = t.begin(); it != t.end(); ++it)
-      if (!it.value().is_string()) fault(std::string(kTexts) + ": " + it.key() + ": not a text");
+      if (!it.value().is_string()) Fault(std::string(kTexts) + ": " + it.key() + ": not a text");
   }
+}
 
+void CatalogueCheck::FixedFiles() {
   for (const auto& p : FixedPictures())
-    if (!HasPicture(contentDir, p)) fault("pictures/" + p + ".png: missing");
+    if (!HasPicture(contentDir, p)) Fault("pictures/" + p + ".png: missing");
   for (const auto& s : FixedSounds())
-    if (!HasSound(contentDir, s)) fault("sounds/" + s + ".wav: missing");
+    if (!HasSound(contentDir, s)) Fault("sounds/" + s + ".wav: missing");
   for (const char* f : {"fonts/main.ttf", "fonts/bold.ttf"})
-    if (!HasFile(fs::path(contentDir) / f)) fault(std::string(f) + ": missing");
+    if (!HasFile(fs::path(contentDir) / f)) Fault(std::string(f) + ": missing");
+}
 
+bool CheckCatalogueFiles(const std::string& contentDir, std::vector<std::string>* faults) {
+  const size_t before = faults->size();
+  CatalogueCheck check{contentDir, faults, {}};
+  check.Wardrobe();
+  check.Names();
+  check.Texts();
+  check.FixedFiles();
   return faults->size() == before;
 }
 
