@@ -162,8 +162,8 @@ void Session::ConfigureRenderer(DrawRenderer& renderer) {
   renderer.SetCacheBudget(options_.pictureCacheBytes);
   renderer.SetKeepSource([this](std::unordered_set<std::string>* keep) {
     if (!engine_) return;
-    if (const eng::Scene* active = engine_->activeScene()) CollectPictures(*active, keep);
-    CollectPictures(engine_->persistentScene(), keep);
+    if (const eng::Scene* active = engine_->activeScene()) CollectPictures(*active, keep, true);
+    CollectPictures(engine_->persistentScene(), keep, true);
   });
 }
 
@@ -174,7 +174,7 @@ void Session::SetShownRenderer(DrawRenderer* renderer) {
 
 bool Session::PrepareScene(const eng::Scene& scene) {
   std::unordered_set<std::string> set;
-  CollectPictures(scene, &set);
+  CollectPictures(scene, &set, true);
   const bool ready = shownRenderer().Prepare(std::vector<std::string>(set.begin(), set.end()));
   if (ready || options_.headless) return true;
   const auto now = std::chrono::steady_clock::now();

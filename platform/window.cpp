@@ -105,8 +105,6 @@ eng::PixelImage WindowCapture::Capture() {
 }
 
 namespace {
-// Main-loop time a frame may spend turning decoded pictures into textures.
-constexpr double kUploadMsPerFrame = 3.0;
 
 SDL_Window* OpenGameWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

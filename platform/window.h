@@ -16,6 +16,10 @@ namespace plat {
 
 class Session;
 
+// Main-loop time a frame may spend turning decoded pictures into textures: with the frame's
+// own work it stays well inside 1/60 s.
+inline constexpr double kUploadMsPerFrame = 5.0;
+
 struct WindowOptions {
   int width = 540;
   int height = 960;
