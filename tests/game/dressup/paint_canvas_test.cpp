@@ -241,4 +241,35 @@ TEST_F(PaintCanvasTest, AMissingDesignLeavesNothingToRevealAndNothingCrashes) {
   EXPECT_FALSE(std::isnan(c->percentage));
 }
 
+TEST_F(PaintCanvasTest, CheckContentNamesDesignsOfAnotherSizeMissingPicturesAndAMissingMask) {
+  Picture("default", 4, std::vector<uint32_t>(4, kClear));
+  Picture("design", 5, std::vector<uint32_t>(5, kPink));
+  plat::DesktopResources res(dir_.string());
+  eng::EngineContext ctx;
+  ctx.clock = &clock_;
+  ctx.random = &random_;
+  eng::Engine engine(ctx);
+  eng::Scene scene(engine, "check");
+  eng::SceneObject* layer = scene.CreateRoot("Lipspainted");
+  auto* img = layer->AddComponent<eng::Image>();
+  img->picture = {"t/default"};
+  auto* c = layer->AddComponent<PaintCanvas>();
+  c->referenceImage = {{"t/design"}, {"t/gone"}};
+  c->defaultImage = {"t/default"};
+  std::vector<std::string> faults;
+  modique::CheckPaintCanvas(*c, res, &faults);
+  ASSERT_EQ(faults.size(), 3u);
+  EXPECT_EQ(faults[0], "Lipspainted: PaintCanvas: design t/design is 5x1, the canvas 4x1");
+  EXPECT_EQ(faults[1], "Lipspainted: PaintCanvas: design t/gone is missing");
+  EXPECT_EQ(faults[2], "Lipspainted: PaintCanvas: no paint-layer touch area (mask)");
+  // With a mask and fitting designs it is clean.
+  eng::SceneObject* mask = scene.CreateRoot("PaintMask");
+  mask->AddComponent<eng::PolygonArea>()->points = {{0, 0}, {1, 0}, {0, 1}};
+  c->paintLayers = {mask};
+  c->referenceImage = {{"t/default"}};
+  faults.clear();
+  modique::CheckPaintCanvas(*c, res, &faults);
+  EXPECT_TRUE(faults.empty()) << faults[0];
+}
+
 }  // namespace
