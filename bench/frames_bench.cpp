@@ -100,6 +100,7 @@ struct WindowGame {
   std::unique_ptr<plat::WindowCapture> capture;
   std::vector<eng::DrawItem> items;
   std::string why;
+  Clock::time_point last{};
   explicit WindowGame(const std::string& tag) {
     if (!plat::OpenVideo(&why)) return;
     win = SDL_CreateWindow("Modique", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
@@ -149,7 +150,8 @@ struct WindowGame {
     const double work = Ms(t0, t1);
     if (std::getenv("MODIQUE_BENCH_TRACE") && work > 8)
       std::fprintf(stderr, "frame %.1f ms on %s\n", work, engine().activeSceneName().c_str());
-    game->session->stats().Record(1000.0 / 60, work);
+    game->session->stats().Record(last.time_since_epoch().count() ? Ms(last, t0) : 0, work);
+    last = t0;
     const double left = 1000.0 / 60 - Ms(t0, Clock::now());
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     return work;
@@ -285,5 +287,49 @@ void BM_CaptureInWindow(benchmark::State& state) {
   state.counters["rest_work_ms"] = rest;
 }
 BENCHMARK(BM_CaptureInWindow)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole session in the window as a player plays it: the boot to the event hub, the mode
+// hub, "Loading2" to a dress-up screen, a capture, back through "Loading2" to the hub. Reports
+// the percentiles of main-loop work and of frame time that --stats writes at exit.
+void BM_WindowSessionFrames(benchmark::State& state) {
+  WindowGame w("wsession");
+  if (!w.ok()) return state.SkipWithError(("no window: " + w.why).c_str());
+  for (auto _ : state) {
+    std::string err;
+    if (!w.engine().LoadSceneNow(modique::FirstScreen(), &err))
+      return state.SkipWithError(err.c_str());
+    double worst = 0;
+    auto until = [&](const std::string& name) {
+      return w.FramesUntil([&] { return w.engine().activeSceneName() == name; }, 30, &worst);
+    };
+    if (!until("EventSelection")) return state.SkipWithError("no event hub");
+    for (int i = 0; i < 60; ++i) w.Frame();
+    w.engine().LoadScene("MainSelection");
+    for (int i = 0; i < 90; ++i) w.Frame();
+    modique::GameManager::Instance().ScenetoLoad = "International Celebrity Paint";
+    w.engine().LoadScene("Loading2");
+    if (!until("International Celebrity Paint")) return state.SkipWithError("no dress-up");
+    for (int i = 0; i < 120; ++i) w.Frame();
+    if (auto* gs = modique::GeneralScript::instance.get()) {
+      gs->TakeAutoScreenShot();
+      w.FramesUntil([&] { return !gs->FinalImagePath.empty(); }, 10, &worst);
+    }
+    for (int i = 0; i < 120; ++i) w.Frame();
+    modique::GameManager::Instance().ScenetoLoad = "EventSelection";
+    w.engine().LoadScene("Loading2");
+    if (!until("EventSelection")) return state.SkipWithError("no way back");
+    for (int i = 0; i < 60; ++i) w.Frame();
+  }
+  const plat::FrameStats& s = w.game->session->stats();
+  state.counters["frames"] = static_cast<double>(s.frames());
+  state.counters["work_p50_ms"] = s.WorkPercentile(50);
+  state.counters["work_p90_ms"] = s.WorkPercentile(90);
+  state.counters["work_p99_ms"] = s.WorkPercentile(99);
+  state.counters["work_max_ms"] = s.WorkMax();
+  state.counters["work_over_16_7ms"] = static_cast<double>(s.WorkOver(1000.0 / 60));
+  state.counters["frame_p50_ms"] = s.FramePercentile(50);
+  state.counters["frame_p99_ms"] = s.FramePercentile(99);
+}
+BENCHMARK(BM_WindowSessionFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

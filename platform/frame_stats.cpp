@@ -27,6 +27,11 @@ double FrameStats::WorkMax() const {
   return work_.empty() ? 0 : *std::max_element(work_.begin(), work_.end());
 }
 
+size_t FrameStats::WorkOver(double ms) const {
+  return static_cast<size_t>(
+      std::count_if(work_.begin(), work_.end(), [ms](float w) { return w > ms; }));
+}
+
 std::string FrameStats::Line(size_t pending, size_t cacheBytes) const {
   char buf[200];
   std::snprintf(buf, sizeof buf,

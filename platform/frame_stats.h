@@ -20,6 +20,7 @@ class FrameStats {
   double WorkPercentile(double p) const { return Percentile(work_, p); }
   double FramePercentile(double p) const { return Percentile(frame_, p); }
   double WorkMax() const;
+  size_t WorkOver(double ms) const;  // frames whose work took longer
 
   // "frames N work-p50 A work-p99 B work-max C pending P cache-bytes M"
   std::string Line(size_t pending, size_t cacheBytes) const;
