@@ -17,6 +17,7 @@
 #include "engine/scene/components.h"
 #include "engine/scene/math.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/session_state.h"
 #include "engine/services.h"
 #include "engine/store/clock.h"
 #include "engine/store/random.h"
@@ -99,6 +100,10 @@ struct EngineContext {
   nlohmann::json config = nlohmann::json::object();  // content/config + --config
   std::string dataDir;
 };
+
+namespace internal {
+struct BusyScope;
+}
 
 class Engine {
  public:
@@ -212,7 +217,11 @@ class Engine {
   void DoSwitchScene();
   void FlushDestroys();
   void StepPhysics();
+  friend struct internal::BusyScope;
 
+  // First, so the game's class-wide values outlive every component's OnDestroy.
+  SessionState session_;
+  bool busy_ = false;  // inside a frame or a screen switch, where freeing the screen is unsafe
   EngineContext ctx_;
   Time time_;
   Input input_;

@@ -47,21 +47,16 @@ void ForEachObjectRef(Component& c, const std::function<void(SceneObject*&)>& fn
 // Helpers of the engine's parts (life, screens, frame, input, drawing).
 namespace internal {
 
-// Engines inside a frame or a screen switch, where freeing the screen would pull the floor
-// from under the running callback.
-inline std::set<const Engine*>& Busy() {
-  static std::set<const Engine*> busy;
-  return busy;
-}
-
+// Marks the engine as inside a frame or a screen switch, where freeing the screen would pull the
+// floor from under the running callback.
 struct BusyScope {
-  explicit BusyScope(const Engine* e) : engine(e), outer(Busy().count(e) > 0) { Busy().insert(e); }
+  explicit BusyScope(Engine* e) : engine(e), outer(e->busy_) { e->busy_ = true; }
   ~BusyScope() { Leave(); }
   void Leave() {
-    if (!outer && engine) Busy().erase(engine);
+    if (!outer && engine) engine->busy_ = false;
     engine = nullptr;
   }
-  const Engine* engine;
+  Engine* engine;
   bool outer;
 };
 

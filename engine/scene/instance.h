@@ -1,16 +1,18 @@
 #pragma once
 // Class-wide instance slots ("DressUp.instance"): a controller registers itself when its screen
-// loads; the slot is cleared when that component is destroyed, so a stale one is never used.
+// loads; the slot is cleared when that component is destroyed, so a stale one is never used. The
+// slot's value belongs to the running game (see session_state.h).
 
 #include <functional>
-#include <vector>
+
+#include "engine/scene/session_state.h"
 
 namespace eng {
 
 class Component;
 
 namespace detail {
-// Every slot registers a clearer; the engine calls ClearInstanceSlots(c) when c is destroyed.
+// A clearer for a value that holds a component outside a slot; called whenever one is destroyed.
 void RegisterSlotClearer(std::function<void(const Component*)> clearer);
 }  // namespace detail
 void ClearInstanceSlots(const Component* c);
@@ -18,24 +20,17 @@ void ClearInstanceSlots(const Component* c);
 template <class T>
 class InstanceSlot {
  public:
-  InstanceSlot() {
-    detail::RegisterSlotClearer([this](const Component* c) {
-      if (ptr_ && static_cast<const Component*>(ptr_) == c) ptr_ = nullptr;
-    });
-  }
+  InstanceSlot() = default;
   InstanceSlot(const InstanceSlot&) = delete;
   InstanceSlot& operator=(const InstanceSlot&) = delete;
   InstanceSlot& operator=(T* p) {
-    ptr_ = p;
+    SessionState::Current().Slot(this) = p;
     return *this;
   }
-  T* operator->() const { return ptr_; }
-  T* get() const { return ptr_; }
-  explicit operator bool() const { return ptr_ != nullptr; }
-  friend bool operator==(const InstanceSlot& s, const T* p) { return s.ptr_ == p; }
-
- private:
-  T* ptr_ = nullptr;
+  T* operator->() const { return get(); }
+  T* get() const { return static_cast<T*>(SessionState::Current().Slot(this)); }
+  explicit operator bool() const { return get() != nullptr; }
+  friend bool operator==(const InstanceSlot& s, const T* p) { return s.get() == p; }
 };
 
 }  // namespace eng

@@ -14,7 +14,7 @@ using namespace internal;
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
-  if (Busy().count(this)) {
+  if (busy_) {
     LogLine("screen \"", name,
             "\" requested from inside a frame: switched at the end of the frame");
     pendingScene_ = name;

@@ -1,21 +1,16 @@
 #include "core/GameManager.h"
 
 #include "engine/scene/registry.h"
+#include "engine/scene/session_state.h"
 
 namespace modique {
 
-std::unique_ptr<GameManager>& GameManager::Slot() {
-  static std::unique_ptr<GameManager> instance;
-  return instance;
-}
-
 GameManager& GameManager::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot.reset(new GameManager());
-  return *slot;
+  static const char key = 0;
+  return eng::SessionState::Current().Value<GameManager>(&key, [] { return GameManager(); });
 }
 
-void GameManager::Reset() { Slot().reset(); }
+void GameManager::Reset() { Instance() = GameManager(); }
 
 namespace {
 template <class V>

@@ -11,9 +11,9 @@ namespace modique {
 
 class GameManager {
  public:
-  // Created on first use; there is exactly one per run.
+  // The running game's; a new game (a restart, a second engine) starts from the initial values.
   static GameManager& Instance();
-  // Back to the initial values (a relaunch).
+  // Back to the initial values.
   static void Reset();
 
   std::string ScenetoLoad = "MainMenu";  // where "Loading2" continues to
@@ -39,7 +39,6 @@ class GameManager {
 
  private:
   GameManager() = default;
-  static std::unique_ptr<GameManager>& Slot();
 };
 
 }  // namespace modique

@@ -45,8 +45,8 @@ class DressUp : public eng::Component {
 
   // Class-wide, reached by satellites (relays, panels, tools).
   static eng::InstanceSlot<DressUp> instance;
-  static bool triedToShowRewardedAd;
-  static bool isLips;
+  static eng::ClassWide<bool> triedToShowRewardedAd;
+  static eng::ClassWide<bool> isLips;
 
   DressUpFigure figure;
   DressUpBacks backs;

@@ -12,8 +12,8 @@
 namespace modique {
 
 eng::InstanceSlot<DressUp> DressUp::instance;
-bool DressUp::triedToShowRewardedAd = false;
-bool DressUp::isLips = false;
+eng::ClassWide<bool> DressUp::triedToShowRewardedAd{false};
+eng::ClassWide<bool> DressUp::isLips{false};
 
 bool DressUp::IsCompetitionScreen() const {
   return scene() && scene()->name().find("Multi") != std::string::npos;

@@ -11,9 +11,9 @@
 
 namespace modique {
 
-eng::Color PaintCanvas::Pen_Colour = eng::Color{1, 0, 0, 1};
-int PaintCanvas::Pen_Width = 8;
-bool PaintCanvas::colorMode = true;
+eng::ClassWide<eng::Color> PaintCanvas::Pen_Colour{eng::Color{1, 0, 0, 1}};
+eng::ClassWide<int> PaintCanvas::Pen_Width{8};
+eng::ClassWide<bool> PaintCanvas::colorMode{true};
 
 void PaintCanvas::ResetPen() {
   Pen_Colour = eng::Color{1, 0, 0, 1};

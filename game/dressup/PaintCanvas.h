@@ -10,6 +10,7 @@
 #include "dressup/PaintPen.h"
 #include "engine/scene/components.h"
 #include "engine/scene/pixel_picture.h"
+#include "engine/scene/session_state.h"
 #include "engine/services.h"
 
 namespace modique {
@@ -19,9 +20,9 @@ struct PaintPixels;
 class PaintCanvas : public eng::TriggerHandler {
  public:
   // Class-wide pen.
-  static eng::Color Pen_Colour;  // red at start
-  static int Pen_Width;          // canvas pixels from the stroke
-  static bool colorMode;         // cleared for good by the first design choice
+  static eng::ClassWide<eng::Color> Pen_Colour;  // red at start
+  static eng::ClassWide<int> Pen_Width;          // canvas pixels from the stroke
+  static eng::ClassWide<bool> colorMode;         // cleared for good by the first design choice
   static void ResetPen();
 
   std::vector<eng::Picture> referenceImage;         // designs; entry 0 is the initial one

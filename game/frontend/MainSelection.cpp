@@ -13,7 +13,7 @@
 
 namespace modique {
 
-int MainSelection::EventNo = 0;
+eng::ClassWide<int> MainSelection::EventNo{0};
 eng::InstanceSlot<MainSelection> MainSelection::Instance;
 
 namespace {

@@ -33,7 +33,7 @@ class MainSelection : public eng::Component {
   eng::SceneObject* Skin = nullptr;
   eng::SceneObject* PermissionPanel = nullptr;
 
-  static int EventNo;
+  static eng::ClassWide<int> EventNo;
   static eng::InstanceSlot<MainSelection> Instance;
 
   void Awake() override;

@@ -5,7 +5,7 @@
 
 namespace modique {
 
-int Wating_for_hint_script::popup_value = 0;
+eng::ClassWide<int> Wating_for_hint_script::popup_value{0};
 
 void Wating_for_hint_script::Awake() { popup_value = 0; }
 

@@ -3,6 +3,7 @@
 // While popup_value is non-zero (a panel is up) the hint stays hidden.
 
 #include "engine/scene/scene.h"
+#include "engine/scene/session_state.h"
 
 namespace modique {
 
@@ -11,7 +12,7 @@ class Wating_for_hint_script : public eng::Component {
   eng::SceneObject* hint_hand = nullptr;
   eng::RoutineId waitingCourtine = 0;  // the running idle timer, 0 when none
 
-  static int popup_value;
+  static eng::ClassWide<int> popup_value;
 
   void Awake() override;
   void Update() override;
