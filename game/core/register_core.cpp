@@ -10,6 +10,7 @@ void RegisterCoreTypes() {
   SkinnControll::Register();
 }
 
-void ResetCoreState() { GameManager::Reset(); }
+// The run state belongs to the running engine: a new game starts from its first values.
+void ResetCoreState() {}
 
 }  // namespace modique

@@ -393,11 +393,8 @@ void RegisterDressupTypes() {
       .Field("MyIamge", &TowSidedBg::MyIamge);
 }
 
-void ResetDressupState() {
-  DressUp::triedToShowRewardedAd = false;
-  DressUp::isLips = false;
-  ResetPaintState();
-}
+// Class-wide fields belong to the running engine: a new game starts from their first values.
+void ResetDressupState() {}
 
 void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {
   auto content = std::make_shared<DressupContent>(contentDir);

@@ -62,10 +62,8 @@ void RegisterFrontendTypes() {
   SceneLink::Register();
 }
 
-void ResetFrontendState() {
-  MainSelection::ResetRunState();
-  Wating_for_hint_script::popup_value = 0;
-}
+// Class-wide fields belong to the running engine: a new game starts from their first values.
+void ResetFrontendState() {}
 
 // The first scene of the build order.
 std::string FirstScreen() { return scenes::Consent; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "game.h"
 
@@ -27,6 +28,7 @@ class GameManagerTest : public ::testing::Test {
     modique::ResetCoreState();
   }
   void TearDown() override { modique::ResetCoreState(); }
+  eng::Engine engine{eng::EngineContext{}};  // the run state is this game's
 };
 
 TEST_F(GameManagerTest, StartsWithTheInitialValuesAndReadsThemAsStatics) {
@@ -63,9 +65,14 @@ TEST_F(GameManagerTest, WritesAreSeenAndAResetBringsBackTheDefaults) {
   GameManager::Instance().PhotoNo = 7;
   EXPECT_EQ(Static("ScenetoLoad"), eng::FieldValue(std::string("International Celebrity Paint")));
   EXPECT_EQ(Static("FreeMode"), eng::FieldValue(false));
-  modique::ResetCoreState();
-  EXPECT_EQ(GameManager::Instance().ScenetoLoad, "MainMenu");
-  EXPECT_TRUE(GameManager::Instance().FreeMode);
+  {
+    // The next game (a restart) starts from the initial values, with no reset to call.
+    eng::Engine next{eng::EngineContext{}};
+    EXPECT_EQ(GameManager::Instance().ScenetoLoad, "MainMenu");
+    EXPECT_TRUE(GameManager::Instance().FreeMode);
+    EXPECT_EQ(GameManager::Instance().PhotoNo, 1);
+  }
+  GameManager::Reset();
   EXPECT_EQ(GameManager::Instance().PhotoNo, 1);
 }
 
