@@ -53,7 +53,10 @@ eng::Routine PlayGif::Run() {
   object()->Destroy();
 }
 
-void PlayGif::OnTriggerEnter(eng::SceneObject*) {
+void PlayGif::OnTriggerEnter(eng::SceneObject* other) {
+  // Stickers live on their own overlay: only another sticker counts as contact. The face's
+  // painting areas lie under the stickers' spawn zone and would remove every sticker there.
+  if (!other || !other->GetComponent<PlayGif>()) return;
   eng::LogLine("override");
   if (canDelete) object()->Destroy();
 }
