@@ -3,49 +3,27 @@
 #include <exception>
 
 #include "core/Config.h"
-#include "core/Counters.h"
-#include "core/GameComponent.h"
-#include "core/keys.h"
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "services/AdMediator.h"
 #include "services/AnalyticsService.h"
+#include "services/ConnectivityProbe.h"
 #include "services/ConsentService.h"
-#include "services/LocalAdNetwork.h"
+#include "services/RewardedInterstitialService.h"
 
 namespace modique {
 
 eng::InstanceSlot<AdService> AdService::instance;
 
 namespace {
-// The one reward waiting for a video to pay out. A component asker that goes away before the
-// payout is forgotten, so a late reward never reaches a destroyed screen.
-struct PendingReward {
-  IRewardCallBack* callback = nullptr;
-  const eng::Component* owner = nullptr;
-  std::function<void()> action;  // rewarded interstitial
-  bool active = false;
-};
-PendingReward& pending() {
-  static PendingReward p;
-  static const bool registered = [] {
-    eng::detail::RegisterSlotClearer([](const eng::Component* c) {
-      PendingReward& pr = pending();
-      if (pr.owner && pr.owner == c) pr = PendingReward{};
-    });
-    return true;
-  }();
-  (void)registered;
-  return p;
-}
-
 void Guarded(const char* what, const std::function<void()>& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
     eng::LogLine(what, " failed: ", e.what());
   } catch (...) {
-    eng::LogLine(what, " failed");
+    eng::LogLine(what, " failed: unknown error");
   }
 }
 }  // namespace
@@ -79,160 +57,91 @@ void AdService::Awake() {
   text("pingAddress", pingAddress);
   skipFirstAd = config::Bool(e, "skipFirstAd", skipFirstAd);
   showAdsDefault = config::Bool(e, "remote.showAds", showAdsDefault);
-
-  net_ = object()->GetComponent<LocalAdNetwork>();
-  if (net_)
-    WireNetwork();
-  else
-    eng::LogLine("AdService: no ad network on ", object()->name);
 }
 
-void AdService::OnDestroy() { net_ = nullptr; }
-
-void AdService::WireNetwork() {
-  auto& l = net_->listener;
-  l.bannerLoaded = [this] {
-    if (wantBanner_) net_->DisplayBanner();
-  };
-  l.bannerFailed = [](const std::string& err) { eng::LogLine("Banner failed to load: ", err); };
-  l.interstitialLoaded = [] { eng::LogLine("Interstitial loaded"); };
-  l.interstitialFailed = [](const std::string& err) { eng::LogLine("Interstitial failed: ", err); };
-  l.interstitialClosed = [this] {
-    eng::LogLine("Interstitial closed");
-    if (Allowed()) net_->LoadInterstitial();
-  };
-  l.rewardedLoaded = [] { eng::LogLine("Rewarded video loaded"); };
-  l.rewardedFailed = [](const std::string& err) { eng::LogLine("Rewarded video failed: ", err); };
-  l.rewardedShown = [this] {
-    // A presented rewarded interstitial counts even when closed before its reward.
-    if (pending().active && pending().action)
-      AddToCounter(store(*this), keys::RewardedAdsCounter, 1);
-  };
-  l.rewardEarned = [this] { OnRewardEarned(); };
-  l.rewardedClosed = [this] {
-    eng::LogLine("Rewarded video closed");
-    if (Allowed()) net_->LoadRewarded();
-  };
-  l.fillRestored = [this] {
-    if (initialised_ && Allowed()) {
-      net_->LoadInterstitial();
-      net_->LoadRewarded();
-    }
-  };
+// The retention report goes out once per launch, when the service object starts.
+void AdService::Start() {
+  if (instance.get() != this) return;
+  if (auto* analytics = AnalyticsService::Get()) analytics->SendRetentionReport();
 }
 
 bool AdService::Allowed() const { return ConsentService::CanRequestAdsNow(); }
-
-void AdService::Update() {
-  if (!initialised_ && net_ && Allowed()) Initialise();
-}
-
-void AdService::Initialise() {
-  initialised_ = true;
-  eng::LogLine("Ads initialised");
-  net_->LoadInterstitial();
-  net_->LoadRewarded();
-}
 
 // ---- interstitials ----
 
 void AdService::ShowInterstitial(Adspref placement) {
   currentPlacement = placement;
   if (!engine().phone().NetworkReachable()) return;
-  if (!Allowed()) return;
-  if (auto* analytics = AnalyticsService::Get())
-    analytics->ReportAdEvent(AdType::Interstitial, AdAction::Request);
-  ShowInterstitialDirect();
+  auto* probe = ConnectivityProbe::instance.get();
+  if (!probe) {
+    eng::LogLine("AdService: no connectivity probe");
+    return;
+  }
+  eng::Engine* e = &engine();
+  // A probe still busy with an earlier request drops this one: no answer comes.
+  probe->Check([e](bool online) {
+    if (auto* analytics = AnalyticsService::Get())
+      analytics->ReportAdEvent(AdType::Interstitial, AdAction::Request);
+    // Guarded whatever the answer: an error out of the ad call must not end the game.
+    const bool showAds =
+        e->phone().RemoteBool("showAds", config::Bool(*e, "remote.showAds", false));
+    Guarded(online && showAds ? "ShowInterstitialDirect" : "ShowInterstitialDirect (unchecked)",
+            [] {
+              if (auto* m = AdMediator::Get()) m->ShowInterstitialDirect();
+            });
+  });
 }
 
 void AdService::ShowInterstitialDirect() {
-  if (!Allowed() || !net_) return;
-  eng::LogLine("show insterstial");
-  if (net_->InterstitialReady())
-    net_->ShowInterstitial();
-  else
-    net_->LoadInterstitial();  // shown at a later request
+  if (auto* m = AdMediator::Get()) m->ShowInterstitialDirect();
 }
 
 // ---- banner ----
 
 void AdService::ShowBanner() {
-  eng::LogLine("In Show Banner");
-  if (!Allowed() || !net_) return;
-  wantBanner_ = true;
-  if (net_->BannerLoaded())
-    net_->DisplayBanner();
-  else
-    net_->LoadBanner();
+  if (auto* m = AdMediator::Get()) m->ShowBanner();
 }
 
 void AdService::HideBanner() {
-  eng::LogLine("hide call");
-  if (!Allowed() || !net_) return;
-  wantBanner_ = false;
-  net_->HideBanner();
+  if (auto* m = AdMediator::Get()) m->HideBanner();
 }
 
 void AdService::DestroyBanner() {
-  if (!Allowed() || !net_) return;
-  wantBanner_ = false;
-  net_->DestroyBanner();
+  if (auto* m = AdMediator::Get()) m->DestroyBanner();
 }
 
 // ---- rewarded ----
 
 void AdService::ShowRewarded(IRewardCallBack* callback) {
-  if (!Allowed() || !net_) return;
-  if (net_->RewardedReady()) {
-    PendingReward& p = pending();
-    p = PendingReward{};
-    p.callback = callback;
-    p.owner = dynamic_cast<const eng::Component*>(callback);
-    p.active = true;
-    net_->ShowRewarded();
-  } else {
-    net_->LoadRewarded();
-    eng::LogLine("No rewarded video available");
-  }
+  if (auto* m = AdMediator::Get()) m->ShowRewarded(callback);
 }
 
-bool AdService::IsRewardedAvailable() const { return Allowed() && net_ && net_->RewardedReady(); }
+bool AdService::IsRewardedAvailable() const {
+  auto* m = AdMediator::Get();
+  return m && m->IsRewardedAvailable();
+}
 
-bool AdService::HasPendingReward() const { return pending().active; }
-
-void AdService::OnRewardEarned() {
-  engine().time().timeScale = 1;
-  PendingReward p = pending();
-  pending() = PendingReward{};
-  if (!p.active) return;
-  if (p.action) {
-    Guarded("Reward action", p.action);
-    return;
-  }
-  if (p.callback) Guarded("GiveReward", [&p] { p.callback->GiveReward(); });
-  AddToCounter(store(*this), keys::RewardedAdsCounter, 1);
+bool AdService::HasPendingReward() const {
+  auto* m = AdMediator::Get();
+  return m && m->HasPendingReward();
 }
 
 void AdService::ShowRewardedOffer(std::function<void()> closeAction) {
+  if (auto* s = RewardedInterstitialService::Get()) {
+    s->ShowRewardedOffer(std::move(closeAction));
+    return;
+  }
   eng::LogLine("Show offer");
-  // Until the offer panel exists the offer closes at once, paying nothing.
+  eng::LogLine("AdService: no rewarded interstitial service");
   if (closeAction)
     engine().Post([fn = std::move(closeAction)] { Guarded("Offer close action", fn); });
 }
 
+// Without consent no ad is asked for, an accepted offer included.
 void AdService::ShowRewardedInterstitial(std::function<void()> rewardAction) {
-  if (!Allowed() || !net_) return;
-  if (net_->RewardedReady()) {
-    eng::LogLine("rewardedInterstitialAd is not null");
-    PendingReward& p = pending();
-    p = PendingReward{};
-    p.action = rewardAction ? std::move(rewardAction) : [] {};
-    p.active = true;
-    net_->ShowRewarded();
-  } else {
-    eng::LogLine("rewardedInterstitialAd is null");
-    net_->LoadRewarded();
-  }
+  if (!Allowed()) return;
+  if (auto* s = RewardedInterstitialService::Get())
+    s->ShowRewardedInterstitial(std::move(rewardAction));
 }
 
 // ---- outbound addresses ----
@@ -245,7 +154,10 @@ void AdService::OpenDeveloperPage() { OpenAddress(developerPage, "Developer page
 void AdService::OpenPrivacyPolicy() { OpenAddress(privacyPolicy, "Privacy policy"); }
 void AdService::OpenMoreGames() { OpenAddress(moreGames, "More games"); }
 
-void AdService::ResetRunState() { pending() = PendingReward{}; }
+void AdService::ResetRunState() {
+  AdMediator::ResetRunState();
+  RewardedInterstitialService::ResetRunState();
+}
 
 void AdService::Register() {
   eng::Register<AdService>("AdService")

@@ -21,8 +21,6 @@
 
 namespace modique {
 
-class LocalAdNetwork;
-
 class AdService : public eng::Component {
  public:
   // ---- outbound configuration ----
@@ -48,8 +46,7 @@ class AdService : public eng::Component {
   static AdService* Get() { return instance.get(); }
 
   void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
+  void Start() override;
 
   // ---- the door ----
   void ShowInterstitial(Adspref placement);
@@ -74,7 +71,6 @@ class AdService : public eng::Component {
   void OpenPrivacyPolicy();
   void OpenMoreGames();
 
-  bool initialised() const { return initialised_; }
   bool HasPendingReward() const;
 
   static void Register();
@@ -82,14 +78,7 @@ class AdService : public eng::Component {
 
  private:
   bool Allowed() const;
-  void Initialise();
-  void WireNetwork();
-  void OnRewardEarned();
   void OpenAddress(const std::string& url, const char* what);
-
-  LocalAdNetwork* net_ = nullptr;
-  bool initialised_ = false;
-  bool wantBanner_ = false;
 };
 
 }  // namespace modique

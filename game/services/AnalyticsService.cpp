@@ -1,10 +1,14 @@
 #include "services/AnalyticsService.h"
 
 #include <fstream>
+#include <sstream>
+
+#include "core/keys.h"
 
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "services/AddReporting.h"
 
 namespace modique {
 
@@ -86,9 +90,29 @@ void AnalyticsService::LevelFail(const std::string& name, const std::string& rea
 }
 
 void AnalyticsService::ReportAdEvent(AdType type, AdAction action) {
-  nlohmann::json m = nlohmann::json::object();
-  m[AdTypeName(type)] = AdActionName(action);
-  eng::LogLine("Ads : ", m.dump());
+  if (auto* r = AddReporting::instance.get())
+    r->ReportAdEvent(type, action);
+  else
+    eng::LogLine("Analytics: no AddReporting on the service object");
+}
+
+void AnalyticsService::SendRetentionReport() {
+  eng::SettingsStore& store = engine().store();
+  const eng::Clock& clock = engine().clock();
+  const int64_t now = clock.NowUnixMs();
+  if (!store.Contains(keys::StartDate))
+    store.WriteText(keys::StartDate, eng::PackDateTime(now, true));
+  int64_t start = now;
+  bool local = true;
+  if (!eng::UnpackDateTime(store.ReadText(keys::StartDate), &start, &local)) {
+    // A damaged value is reported as today's start, and left as it is.
+    eng::LogLine("Analytics: \"StartDate\" is not a packed date-time; counting from now");
+    start = now;
+  }
+  const double days = static_cast<double>(now - start) / 86'400'000.0;
+  std::ostringstream text;
+  text << days;
+  SendAnalytics("Self Retention", "AssignAdIds", text.str());
 }
 
 void AnalyticsService::Register() {

@@ -35,8 +35,10 @@ class AnalyticsService : public eng::Component {
   void LevelComplete(const std::string& name, const std::string& number = "");
   void LevelFail(const std::string& name, const std::string& reason,
                  const std::string& number = "");
-  // A log line only: "Ads : {"Interstitial":"Request"}".
+  // A log line only, through AddReporting: "Ads : {"Interstitial":"Request"}".
   void ReportAdEvent(AdType type, AdAction action);
+  // Writes "StartDate" on the first launch, then sends the days since it (with fraction).
+  void SendRetentionReport();
 
   // The last events written (newest last), for checks.
   const std::deque<nlohmann::json>& recent() const { return recent_; }

@@ -34,6 +34,7 @@ void LocalAdNetwork::SetFill(bool fill) {
   if (!fill) {
     // The stock goes with the fill; ads come back through new loads.
     instance->interstitialLoaded_ = false;
+    if (instance->rewardedLoaded_) instance->Report(instance->listener.rewardedAvailability, false);
     instance->rewardedLoaded_ = false;
   }
   if (restored) instance->Report(instance->listener.fillRestored);
@@ -78,6 +79,29 @@ void LocalAdNetwork::Report(const std::function<void(const std::string&)>& fn,
   });
 }
 
+void LocalAdNetwork::Report(const std::function<void(bool)>& fn, bool value) {
+  if (!fn) return;
+  LocalAdNetwork* self = this;
+  engine().Post([self, fn, value] {
+    if (instance.get() == self) fn(value);
+  });
+}
+
+void LocalAdNetwork::SetNetworkData(const std::string& unit, const std::string& data) {
+  eng::LogLine("Ad network data for ", unit, ": ", data);
+}
+
+void LocalAdNetwork::ClickBanner() {
+  Report(listener.bannerClicked);
+  Report(listener.bannerPresented);
+  Report(listener.bannerLeftApplication);
+  Report(listener.bannerDismissed);
+}
+
+void LocalAdNetwork::ClickInterstitial() {
+  if (onScreen_ == OnScreen::Interstitial) Report(listener.interstitialClicked);
+}
+
 eng::Routine LocalAdNetwork::LoadAfterLatency(Unit unit) {
   co_await eng::WaitRealtime(Latency());
   std::string error;
@@ -108,9 +132,9 @@ eng::Routine LocalAdNetwork::LoadAfterLatency(Unit unit) {
       rewardedLoading_ = false;
       if (error.empty()) {
         rewardedLoaded_ = true;
-        Report(listener.rewardedLoaded);
+        Report(listener.rewardedAvailability, true);
       } else {
-        Report(listener.rewardedFailed, error);
+        Report(listener.rewardedAvailability, false);
       }
       break;
   }
@@ -149,16 +173,17 @@ bool LocalAdNetwork::InterstitialReady() const { return interstitialLoaded_ && F
 
 void LocalAdNetwork::ShowInterstitial() {
   if (!InterstitialReady()) {
-    Report(listener.interstitialFailed, "Interstitial not ready");
+    Report(listener.interstitialShowFailed, "Interstitial not ready");
     return;
   }
   if (onScreen_ != OnScreen::None) {
-    Report(listener.interstitialFailed, "Another ad is on screen");
+    Report(listener.interstitialShowFailed, "Another ad is on screen");
     return;
   }
   interstitialLoaded_ = false;
   onScreen_ = OnScreen::Interstitial;
   Show(InterstitialPanel, true);
+  Report(listener.interstitialOpened);
   Report(listener.interstitialShown);
 }
 
@@ -174,18 +199,20 @@ bool LocalAdNetwork::RewardedReady() const { return rewardedLoaded_ && Fill(); }
 
 void LocalAdNetwork::ShowRewarded() {
   if (!RewardedReady()) {
-    Report(listener.rewardedFailed, "Rewarded video not ready");
+    Report(listener.rewardedShowFailed, "Rewarded video not ready");
     return;
   }
   if (onScreen_ != OnScreen::None) {
-    Report(listener.rewardedFailed, "Another ad is on screen");
+    Report(listener.rewardedShowFailed, "Another ad is on screen");
     return;
   }
   rewardedLoaded_ = false;
+  Report(listener.rewardedAvailability, false);
   onScreen_ = OnScreen::Rewarded;
   Show(RewardedPanel, true);
   video_ = StartCoroutine(PlayVideo(++session_));
   Report(listener.rewardedShown);
+  Report(listener.rewardedStarted);
 }
 
 eng::Routine LocalAdNetwork::PlayVideo(uint64_t session) {
@@ -219,7 +246,10 @@ void LocalAdNetwork::FinishRewarded(bool earned) {
     video_ = 0;
   }
   Show(RewardedPanel, false);
-  if (earned) Report(listener.rewardEarned);
+  if (earned) {
+    Report(listener.rewardedEnded);
+    Report(listener.rewardEarned);
+  }
   Report(listener.rewardedClosed);
 }
 
@@ -248,7 +278,9 @@ void LocalAdNetwork::Register() {
       .Field("latencySeconds", &LocalAdNetwork::latencySeconds)
       .Field("rewardedSeconds", &LocalAdNetwork::rewardedSeconds)
       .Field("abandonAfterSeconds", &LocalAdNetwork::abandonAfterSeconds)
-      .Method("CloseAd", &LocalAdNetwork::CloseButton);
+      .Method("CloseAd", &LocalAdNetwork::CloseButton)
+      .Method("ClickBanner", &LocalAdNetwork::ClickBanner)
+      .Method("ClickInterstitial", &LocalAdNetwork::ClickInterstitial);
 }
 
 }  // namespace modique

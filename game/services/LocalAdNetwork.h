@@ -24,18 +24,28 @@ class LocalAdNetwork : public eng::Component {
   int rewardedSeconds = 5;        // length of a rewarded video; config "rewardedVideoSeconds"
   float abandonAfterSeconds = 1;  // when the viewer closes early ("ads watch abandon")
 
+  // The mediation callbacks: 6 banner, 7 interstitial, 7 rewarded (plus the world's fill).
   struct Listener {
     std::function<void()> bannerLoaded;
     std::function<void(const std::string&)> bannerFailed;
-    std::function<void()> interstitialLoaded;
-    std::function<void(const std::string&)> interstitialFailed;
-    std::function<void()> interstitialShown;
+    std::function<void()> bannerClicked;
+    std::function<void()> bannerPresented;  // a screen opened from the banner
+    std::function<void()> bannerDismissed;
+    std::function<void()> bannerLeftApplication;
+    std::function<void()> interstitialLoaded;                    // ready
+    std::function<void(const std::string&)> interstitialFailed;  // load failed
+    std::function<void()> interstitialOpened;
+    std::function<void()> interstitialShown;  // show succeeded
+    std::function<void(const std::string&)> interstitialShowFailed;
+    std::function<void()> interstitialClicked;
     std::function<void()> interstitialClosed;
-    std::function<void()> rewardedLoaded;
-    std::function<void(const std::string&)> rewardedFailed;
-    std::function<void()> rewardedShown;
-    std::function<void()> rewardEarned;  // once per watched video
+    std::function<void()> rewardedShown;  // opened
     std::function<void()> rewardedClosed;
+    std::function<void()> rewardedStarted;
+    std::function<void()> rewardedEnded;
+    std::function<void()> rewardEarned;  // once per watched video
+    std::function<void(const std::string&)> rewardedShowFailed;
+    std::function<void(bool)> rewardedAvailability;
     std::function<void()> fillRestored;  // the world has ads again
   };
   Listener listener;
@@ -43,6 +53,12 @@ class LocalAdNetwork : public eng::Component {
   static eng::InstanceSlot<LocalAdNetwork> instance;
 
   void Awake() override;
+
+  // Bid data handed over by the pre-bid service; it rides with the next load of that unit.
+  void SetNetworkData(const std::string& unit, const std::string& data);
+  // The "Get it free" buttons of the house ads.
+  void ClickBanner();
+  void ClickInterstitial();
 
   void LoadBanner();
   bool BannerLoaded() const { return bannerLoaded_; }
@@ -85,6 +101,7 @@ class LocalAdNetwork : public eng::Component {
   eng::Routine PlayVideo(uint64_t session);
   void Report(const std::function<void()>& fn);
   void Report(const std::function<void(const std::string&)>& fn, const std::string& error);
+  void Report(const std::function<void(bool)>& fn, bool value);
   void FinishRewarded(bool earned);
 
   bool bannerLoaded_ = false;

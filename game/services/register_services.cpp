@@ -5,11 +5,27 @@
 #include "engine/engine.h"
 #include "engine/scene/world_commands.h"
 #include "game.h"
+#include "services/AdMediator.h"
 #include "services/AdService.h"
+#include "services/AddReporting.h"
+#include "services/AnalyticsInitializer.h"
 #include "services/AnalyticsService.h"
+#include "services/AppOpenAdManager.h"
+#include "services/BannerCalling.h"
+#include "services/CheckAllAds.h"
+#include "services/ConnectivityProbe.h"
 #include "services/ConsentService.h"
+#include "services/InterstitialCaller.h"
 #include "services/LocalAdNetwork.h"
+#include "services/LocalMobileAds.h"
+#include "services/ModeEventCaller.h"
 #include "services/RewardedAdButton.h"
+#include "services/RewardedInterstitialOffer.h"
+#include "services/RewardedInterstitialService.h"
+#include "services/SendAnalyticsDetails.h"
+#include "services/ShowBannerOnButton.h"
+#include "services/TestAdCalls.h"
+#include "services/WithOutNetObj.h"
 
 namespace modique {
 
@@ -49,7 +65,8 @@ std::string AdsCommand(eng::Engine* engine, const std::vector<std::string>& args
   if (args.size() == 1 && args[0] == "close") {
     auto* net = LocalAdNetwork::instance.get();
     if (!engine || !net || &net->engine() != engine) return "no ad network running";
-    if (!net->CloseAd()) return "no ad on screen";
+    auto* second = LocalMobileAds::instance.get();
+    if (!net->CloseAd() && !(second && second->CloseAd())) return "no ad on screen";
     return {};
   }
   return "expected: ads fill yes|no, ads watch full|abandon, ads latency SECONDS, or ads close";
@@ -63,6 +80,22 @@ void RegisterServicesTypes() {
   ConsentService::Register();
   LocalAdNetwork::Register();
   RewardedAdButton::Register();
+  AdMediator::Register();
+  ConnectivityProbe::Register();
+  LocalMobileAds::Register();
+  RewardedInterstitialService::Register();
+  RewardedInterstitialOffer::Register();
+  AppOpenAdManager::Register();
+  AddReporting::Register();
+  AnalyticsInitializer::Register();
+  SendAnalyticsDetails::Register();
+  ModeEventCaller::Register();
+  InterstitialCaller::Register();
+  BannerCalling::Register();
+  ShowBannerOnButton::Register();
+  CheckAllAds::Register();
+  WithOutNetObj::Register();
+  TestAdCalls::Register();
   eng::RegisterWorldCommand("consent", ConsentCommand);
   eng::RegisterWorldCommand("ads", AdsCommand);
 }

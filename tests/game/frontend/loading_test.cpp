@@ -104,6 +104,7 @@ TEST(GoToMainMenu, ReturnsToTheEventHubThroughLoading2) {
     EXPECT_EQ(GameManager::Instance().ScenetoLoad, "EventSelection");
     EXPECT_EQ(GameManager::Instance().GamePayBack, 0);
     EXPECT_FALSE(GameManager::Instance().eventGamePlayBack);
+    w.Wait(0.2);  // the connectivity check before the interstitial
     EXPECT_EQ(w.Logged("show insterstial"), withAd);
     EXPECT_GT(w.UntilScene("EventSelection", 5), 0);
   }

@@ -7,9 +7,13 @@
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world_commands.h"
+#include "services/AdMediator.h"
 #include "services/AdService.h"
 #include "services/LocalAdNetwork.h"
+#include "services/LocalMobileAds.h"
 #include "services/RewardedAdButton.h"
+#include "services/RewardedInterstitialOffer.h"
+#include "services/RewardedInterstitialService.h"
 #include "tests/game/frontend/boot_world.h"
 
 namespace {
@@ -86,7 +90,7 @@ TEST(AdService, WithoutConsentShowRewardedNeverGivesTheReward) {
   EXPECT_EQ(asker->rewards, 0);
   EXPECT_EQ(w.net().onScreen(), LocalAdNetwork::OnScreen::None);
   EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 0);
-  EXPECT_FALSE(w.ads().initialised());
+  EXPECT_FALSE(modique::AdMediator::Get()->initialised);
 }
 
 TEST(AdService, AWatchedVideoGivesTheRewardOnceOnTheMainLoop) {
@@ -159,6 +163,7 @@ TEST(AdService, AnInterstitialRequestDoesNotHoldBackAScreenChange) {
   w.Run(1.0 / 60);
   EXPECT_EQ(w.engine->activeSceneName(), "MainMenu");
   EXPECT_EQ(w.ads().currentPlacement, Adspref::Ingame);
+  w.Run(0.2);  // the connectivity probe answers
   EXPECT_EQ(w.net().onScreen(), LocalAdNetwork::OnScreen::Interstitial);
   EXPECT_TRUE(w.Logged("Ads : {\"Interstitial\":\"Request\"}"));
   EXPECT_TRUE(w.net().CloseAd());
@@ -208,20 +213,23 @@ TEST(AdService, ConsentWithdrawnMidRunStopsEveryAdRequest) {
 
 TEST(AdService, TheBannerLoadsOnceAndIsShownAndHidden) {
   AdWorld w;
+  // The start banner loaded (the splash hid it); showing it again needs no load.
+  EXPECT_TRUE(modique::AdMediator::Get()->bannerLoaded);
   w.ads().ShowBanner();
-  EXPECT_FALSE(w.net().BannerShown());  // shown when loaded
-  w.Run(0.5);
   EXPECT_TRUE(w.net().BannerShown());
   w.ads().HideBanner();
   EXPECT_FALSE(w.net().BannerShown());
   EXPECT_TRUE(w.net().BannerLoaded());
   w.ads().ShowBanner();
   EXPECT_TRUE(w.net().BannerShown());  // no new load
+  EXPECT_FALSE(w.Logged("Pre-bid banner request"));
   w.ads().DestroyBanner();
   EXPECT_FALSE(w.net().BannerLoaded());
+  EXPECT_FALSE(modique::AdMediator::Get()->bannerLoaded);
   w.ads().ShowBanner();
   EXPECT_FALSE(w.net().BannerShown());
-  w.Run(0.5);
+  EXPECT_TRUE(w.Logged("Pre-bid banner request 320x50"));
+  w.Run(0.6);
   EXPECT_TRUE(w.net().BannerShown());
 }
 
@@ -245,25 +253,50 @@ TEST(AdService, TheServiceObjectSurvivesScreenChangesAndCarriesTheConfiguration)
 
 TEST(AdService, TheRewardedInterstitialRunsItsActionAndCountsThePresentation) {
   AdWorld w;
+  ASSERT_TRUE(modique::RewardedInterstitialService::HoldsAd());  // preloaded at start
   int rewarded = 0;
   w.ads().ShowRewardedInterstitial([&] { ++rewarded; });
-  w.Run(0.5);
+  EXPECT_TRUE(w.Logged("rewardedInterstitialAd is not null"));
+  w.Run(0.2);
   EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 1);
   EXPECT_EQ(rewarded, 0);
   w.Run(5);
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 1);
+  EXPECT_TRUE(w.Logged("Rewarded interstitial paid event : "));
+  // The held ad is kept and shown again; closed early it still counts, and pays nothing.
+  w.ads().ShowRewardedInterstitial([&] { ++rewarded; });
+  w.Run(0.5);
+  EXPECT_TRUE(modique::LocalMobileAds::instance->CloseAd());
+  w.Run(6);
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 2);
 }
 
-TEST(AdService, TheOfferRunsItsCloseActionLater) {
+TEST(AdService, TheOfferPausesCountsDownAndClosesOnce) {
   AdWorld w;
   int closed = 0;
   w.ads().ShowRewardedOffer([&] { ++closed; });
-  EXPECT_EQ(closed, 0);
-  w.Run(0.1);
+  EXPECT_EQ(w.engine->time().timeScale, 0);
+  eng::SceneObject* timer = w.engine->FindPath("Services/RewardedOffer/Card/Timer");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->GetComponent<eng::Text>()->text, "Video starting in 5s...");
+  w.Run(2.05);
+  EXPECT_EQ(timer->GetComponent<eng::Text>()->text, "Video starting in 3s...");
+  auto* offer = w.engine->FindPath("Services/RewardedOffer")
+                    ->GetComponent<modique::RewardedInterstitialOffer>();
+  offer->Decline();
+  offer->Decline();  // a second press does nothing
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(w.engine->time().timeScale, 1);
+  w.Run(6);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(w.engine->FindPath("Services/RewardedOffer"), nullptr);
+  EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 0);
   w.ads().ShowRewardedOffer(nullptr);  // an empty close action is fine
-  w.Run(0.1);
+  w.Run(6.5);
+  EXPECT_EQ(w.engine->time().timeScale, 1);
+  EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 1);  // accepted by itself
 }
 
 // Builds a rewarded button bound to a sink on the event hub.

@@ -37,13 +37,14 @@ TEST(AnalyticsService, EventsAreAppendedAsJsonLinesInTheDataFolder) {
   w.analytics().SendAnalytics("Bare");
   w.analytics().LogNamedEvent("Fashion_Corner_Mode");
   auto lines = Lines(w.dataDir + "/analytics.jsonl");
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0]["sink"], "custom");
-  EXPECT_EQ(lines[0]["event"], "Rewarded Video");
-  EXPECT_EQ(lines[0]["params"], nlohmann::json({{"Coins", "DressUp"}}));
-  EXPECT_EQ(lines[0]["time"], "2026-03-02T10:00:00");
-  EXPECT_TRUE(lines[1]["params"].empty());
-  EXPECT_EQ(lines[2]["sink"], "named");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]["event"], "Self Retention");  // sent as the service starts
+  EXPECT_EQ(lines[1]["sink"], "custom");
+  EXPECT_EQ(lines[1]["event"], "Rewarded Video");
+  EXPECT_EQ(lines[1]["params"], nlohmann::json({{"Coins", "DressUp"}}));
+  EXPECT_EQ(lines[1]["time"], "2026-03-02T10:00:00");
+  EXPECT_TRUE(lines[2]["params"].empty());
+  EXPECT_EQ(lines[3]["sink"], "named");
   EXPECT_TRUE(w.Logged("Fashion_Corner_Mode"));
 }
 
@@ -78,20 +79,22 @@ TEST(AnalyticsService, LevelReportsComposeTheirNames) {
 
 TEST(AnalyticsService, AdEventsAreALogLineOnly) {
   AnalyticsWorld w;
+  const size_t before = w.analytics().recent().size();
   w.analytics().ReportAdEvent(modique::AdType::Rewarded, modique::AdAction::Request);
   w.analytics().ReportAdEvent(modique::AdType::Banner, modique::AdAction::Clicked);
   EXPECT_TRUE(w.Logged("Ads : {\"Rewarded\":\"Request\"}"));
   EXPECT_TRUE(w.Logged("Ads : {\"Banner\":\"Clicked\"}"));
-  EXPECT_TRUE(w.analytics().recent().empty());
+  EXPECT_EQ(w.analytics().recent().size(), before);
 }
 
 TEST(AnalyticsService, AnUnwritableFileIsLoggedOnceAndNeverStopsTheGame) {
   AnalyticsWorld w;
   w.analytics().fileName = "no-such-folder/analytics.jsonl";
+  const size_t before = w.analytics().recent().size();
   w.analytics().SendAnalytics("A");
   w.analytics().SendAnalytics("B");
   EXPECT_EQ(w.CountLogged("Analytics: cannot write"), 1);
-  EXPECT_EQ(w.analytics().recent().size(), 2u);
+  EXPECT_EQ(w.analytics().recent().size(), before + 2);
 }
 
 TEST(AnalyticsService, NeverWaitsForConsent) {
@@ -99,8 +102,8 @@ TEST(AnalyticsService, NeverWaitsForConsent) {
   w.phone.network = false;  // no consent answer can arrive
   ASSERT_TRUE(w.Launch());
   w.Frames(1);
-  AnalyticsService::Get()->SendAnalytics("Self Retention", "AssignAdIds", "0");
-  EXPECT_EQ(Lines(w.dataDir + "/analytics.jsonl").size(), 1u);
+  AnalyticsService::Get()->SendAnalytics("Rewarded Video", "Coins", "DressUp");
+  EXPECT_EQ(Lines(w.dataDir + "/analytics.jsonl").size(), 2u);  // with the retention report
 }
 
 }  // namespace
