@@ -46,11 +46,12 @@ bool PlainName(const std::string& s) {
          s != "." && s != ".." && s[0] != '.' && s.find('\0') == std::string::npos;
 }
 
-// Time of a TCP connect to host:80, in ms; -1 when it fails within the time-out or `stop` is set.
+// Time of a TCP connect to the resolver port (53) of `host`, in ms; -1 when it fails within the
+// time-out or `stop` is set. A plain socket needs no privilege, unlike an ICMP echo.
 int TcpPingMs(const std::string& host, int timeoutMs, const std::atomic<bool>& stop) {
   addrinfo hints{}, *res = nullptr;
   hints.ai_socktype = SOCK_STREAM;
-  if (getaddrinfo(host.c_str(), "80", &hints, &res) != 0 || !res) return -1;
+  if (getaddrinfo(host.c_str(), "53", &hints, &res) != 0 || !res) return -1;
   int best = -1;
   auto t0 = std::chrono::steady_clock::now();
   for (addrinfo* a = res; a && best < 0; a = a->ai_next) {

@@ -70,7 +70,8 @@ TEST_F(Program, BadCommandLinesExitTwo) {
 TEST_F(Program, NoDisplaySuggestsHeadless) {
   fs::path data = fs::temp_directory_path() / ("modique-nodisplay-" + std::to_string(getpid()));
   // An unreachable X display and no Wayland: the window cannot open.
-  auto r = RunProgram({"--data-dir", data.string()},
+  auto r = RunProgram({"--data-dir", data.string(), "--config",
+                       std::string(MODIQUE_SOURCE_DIR) + "/tests/content/config/loopback.json"},
                       {"DISPLAY=:93", "WAYLAND_DISPLAY=none-such", "SDL_VIDEODRIVER=x11"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;

@@ -64,7 +64,13 @@ class Phone : public eng::PhoneServices {
     return true;
   }
   bool NetworkReachable() override { return network; }
-  void Ping(const std::string&, std::function<void(int)> done) override { done(network ? 20 : -1); }
+  int pingMs = 20;          // the answer while the network is up
+  bool pingAnswers = true;  // false: the ping never comes back
+  std::vector<std::string> pinged;
+  void Ping(const std::string& host, std::function<void(int)> done) override {
+    pinged.push_back(host);
+    if (pingAnswers) done(network ? pingMs : -1);
+  }
   void HttpGet(const std::string&, std::function<void(const eng::HttpResult&)> done) override {
     done({});
   }
