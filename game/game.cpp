@@ -8,6 +8,7 @@ void RegisterGameTypes() {
   RegisterFrontendTypes();
   RegisterDressupTypes();
   RegisterCaptureTypes();
+  RegisterRewardsTypes();
 }
 
 void InstallGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {
@@ -20,6 +21,7 @@ void ResetRunState() {
   ResetFrontendState();
   ResetDressupState();
   ResetCaptureState();
+  ResetRewardsState();
 }
 
 }  // namespace modique

@@ -28,11 +28,13 @@ void RegisterFrontendTypes();
 void RegisterServicesTypes();
 void RegisterDressupTypes();
 void RegisterCaptureTypes();
+void RegisterRewardsTypes();
 void ResetCoreState();
 void ResetFrontendState();
 void ResetServicesState();
 void ResetDressupState();
 void ResetCaptureState();
+void ResetRewardsState();
 void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& contentDir);
 
 }  // namespace modique

@@ -3,6 +3,7 @@
 #include "engine/loader/loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -895,6 +896,36 @@ struct Expanded {
   std::vector<std::string> faults;  // of the parse, before there is a build
 };
 
+// "paths": {"name": [[x, y], [x, y, z], ...]}: world points, at least one per path.
+void ReadPaths(Build& b, const json& paths, Scene* scene) {
+  if (!paths.is_object()) {
+    b.Fault("", "\"paths\" must map names to lists of points");
+    return;
+  }
+  for (auto& [name, points] : paths.items()) {
+    const std::string where = "paths/" + name;
+    if (!points.is_array() || points.empty()) {
+      b.Fault(where, "expected a non-empty list of points");
+      continue;
+    }
+    std::vector<Vec3> out;
+    for (auto& p : points) {
+      const bool ok = p.is_array() && (p.size() == 2 || p.size() == 3) &&
+                      std::all_of(p.begin(), p.end(), [](const json& n) {
+                        return n.is_number() && std::isfinite(n.get<double>()) &&
+                               std::abs(n.get<double>()) < 1e7;
+                      });
+      if (!ok) {
+        b.Fault(where, "a point is [x, y] or [x, y, z] in finite numbers");
+        out.clear();
+        break;
+      }
+      out.push_back({p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0});
+    }
+    if (!out.empty()) scene->paths[name] = std::move(out);
+  }
+}
+
 Expanded ExpandScene(Engine& engine, const std::string& name, const std::string& text,
                      const std::string& label, const std::string& prefabsDir,
                      const std::string& clipsDir, const std::map<std::string, Generator>& gens) {
@@ -914,8 +945,9 @@ Expanded ExpandScene(Engine& engine, const std::string& name, const std::string&
   }
   for (auto& [k, v] : doc.items()) {
     (void)v;
-    if (k != "objects") b.Fault("", "unknown key " + Quoted(k));
+    if (k != "objects" && k != "paths") b.Fault("", "unknown key " + Quoted(k));
   }
+  if (doc.contains("paths")) ReadPaths(b, doc["paths"], x.scene.get());
   // A value of a type no check foresaw is a fault of this file, never an abort.
   try {
     x.nodes = b.ExpandList(doc["objects"], "", 0);

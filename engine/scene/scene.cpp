@@ -399,6 +399,11 @@ void Scene::FindByTag(const std::string& t, std::vector<SceneObject*>* out) cons
   for (auto& r : roots_) r->FindAllWithTag(t, out);
 }
 
+const std::vector<Vec3>* Scene::FindPath(const std::string& pathName) const {
+  auto it = paths.find(pathName);
+  return it == paths.end() ? nullptr : &it->second;
+}
+
 namespace {
 void Walk(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
   fn(o);

@@ -2,6 +2,7 @@
 // Scene objects, components and screens (scenes).
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,11 @@ class Scene {
   SceneObject* Find(const std::string& path) const;  // "Root/Child/..."
   void FindByName(const std::string& name, std::vector<SceneObject*>* out) const;
   void FindByTag(const std::string& tag, std::vector<SceneObject*>* out) const;
+
+  // Named paths of the screen file ("paths": {"name": [[x, y], ...]}), world points for path
+  // tweens; null when the screen has none of that name.
+  const std::vector<Vec3>* FindPath(const std::string& pathName) const;
+  std::map<std::string, std::vector<Vec3>> paths;
 
   // Depth-first, parents before children, in tree order.
   void ForEachObject(const std::function<void(SceneObject&)>& fn) const;

@@ -114,7 +114,8 @@ enum class Prop {
   ScrollH,
   ColorProp,
   Alpha,
-  Value
+  Value,
+  PathProp
 };
 
 struct TweenData {
@@ -127,6 +128,8 @@ struct TweenData {
   float to[4] = {0, 0, 0, 0};
   float parentRotation = 0;  // RotateZ tweens the world angle through the local one
   std::function<void(float)> apply;
+  std::vector<Vec3> points;    // PathProp: the start (captured) then the waypoints
+  std::vector<float> lengths;  // PathProp: length along the path at each point
   float duration = 0;
   double delayLeft = 0;
   Ease ease = Ease::OutQuad;
@@ -182,7 +185,30 @@ void Capture(TweenData& t) {
       break;
     case Prop::Value:
       break;
+    case Prop::PathProp: {
+      t.points.insert(t.points.begin(), o->Position());
+      t.lengths.assign(1, 0.f);
+      for (size_t i = 1; i < t.points.size(); ++i) {
+        const Vec3 d{t.points[i].x - t.points[i - 1].x, t.points[i].y - t.points[i - 1].y,
+                     t.points[i].z - t.points[i - 1].z};
+        t.lengths.push_back(t.lengths.back() + std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+      }
+      break;
+    }
   }
+}
+
+// The point at eased progress `k` along a captured path (k may overshoot 0..1 with back eases).
+Vec3 PathAt(const TweenData& t, float k) {
+  if (k >= 1 || t.lengths.back() <= 0) return k >= 1 ? t.points.back() : t.points.front();
+  const float want = std::max(0.f, k) * t.lengths.back();
+  size_t i = 1;
+  while (i + 1 < t.points.size() && t.lengths[i] < want) ++i;
+  const float seg = t.lengths[i] - t.lengths[i - 1];
+  const float f = seg > 0 ? (want - t.lengths[i - 1]) / seg : 1;
+  const Vec3& a = t.points[i - 1];
+  const Vec3& b = t.points[i];
+  return {Lerp(a.x, b.x, f), Lerp(a.y, b.y, f), Lerp(a.z, b.z, f)};
 }
 
 // Sets the property at eased progress `k` (0 = start value, 1 = end value).
@@ -225,6 +251,9 @@ void ApplyAt(TweenData& t, float k) {
       break;
     case Prop::Value:
       if (t.apply) t.apply(v(0));
+      break;
+    case Prop::PathProp:
+      o->SetPosition(PathAt(t, k));
       break;
   }
 }
@@ -460,6 +489,17 @@ Tween Move(SceneObject* o, Vec3 worldTo, float duration) {
 
 Tween LocalMove(SceneObject* o, Vec3 localTo, float duration) {
   return Make(o, Prop::LocalMove, {localTo.x, localTo.y, localTo.z}, duration);
+}
+
+Tween Path(SceneObject* o, std::vector<Vec3> worldPoints, float duration) {
+  Engine* e = EngineOf(o);
+  if (!e || worldPoints.empty()) return Tween();
+  auto t = std::make_unique<TweenData>();
+  t->prop = Prop::PathProp;
+  t->target = o;
+  t->points = std::move(worldPoints);
+  t->duration = duration;
+  return e->tweens().impl->Add(std::move(t));
 }
 
 Tween Scale(SceneObject* o, Vec3 to, float duration) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/scene/math.h"
 
@@ -70,6 +71,9 @@ class Tween {
 namespace Tweens {
 Tween Move(SceneObject* o, Vec3 worldTo, float duration);
 Tween LocalMove(SceneObject* o, Vec3 localTo, float duration);
+// World position from where the object is through each point in turn; the eased progress runs
+// along the polyline by length, so the speed is even over segments of any size.
+Tween Path(SceneObject* o, std::vector<Vec3> worldPoints, float duration);
 Tween Scale(SceneObject* o, Vec3 to, float duration);
 Tween Scale(SceneObject* o, float to, float duration);  // x, y and z
 Tween RotateZ(SceneObject* o, float degreesTo, float duration);

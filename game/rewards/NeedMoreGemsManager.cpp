@@ -1,0 +1,17 @@
+#include "rewards/NeedMoreGemsManager.h"
+
+#include "core/Counters.h"
+#include "core/keys.h"
+#include "engine/engine.h"
+#include "services/AdService.h"
+
+namespace modique {
+
+void NeedMoreGemsManager::Collect100Button() {
+  if (auto* ads = AdService::Get()) ads->ShowRewarded(this);
+  if (offerPanel) offerPanel->SetActive(false);
+}
+
+void NeedMoreGemsManager::GiveReward() { AddToCounter(engine().store(), keys::TotalCoins, 100); }
+
+}  // namespace modique
