@@ -3,6 +3,7 @@
 // and the headless backend implement. The engine and game never call SDL, curl or the OS
 // directly.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +96,18 @@ class PhoneServices {
   virtual void Ping(const std::string& host, std::function<void(int ms)> done) = 0;
   // GET; the result arrives later on the main loop.
   virtual void HttpGet(const std::string& url, std::function<void(const HttpResult&)> done) = 0;
+  // GET whose body may hold at most `maxBytes`, with or without a length header. Platforms that
+  // cannot stop a transfer early check the body once it is in.
+  virtual void HttpGetCapped(const std::string& url, size_t maxBytes,
+                             std::function<void(const HttpResult&)> done) {
+    HttpGet(url, [maxBytes, done = std::move(done)](const HttpResult& r) {
+      if (!r.ok || r.body.size() <= maxBytes) return done(r);
+      HttpResult big;
+      big.status = r.status;
+      big.error = "response larger than " + std::to_string(maxBytes) + " bytes";
+      done(big);
+    });
+  }
   // Remote settings: read from the configuration.
   virtual bool RemoteBool(const std::string& key, bool def) = 0;
   virtual void Quit() = 0;

@@ -128,6 +128,7 @@ DesktopPhone::~DesktopPhone() {
   for (auto& p : pings_) p->stop = true;
   for (auto& p : pings_) p->thread.join();
   http_.reset();  // aborts and joins transfers in flight
+  cappedHttp_.clear();
   for (pid_t p : children_) waitpid(p, nullptr, WNOHANG);
 }
 
@@ -431,13 +432,33 @@ void DesktopPhone::Ping(const std::string& host, std::function<void(int ms)> don
 
 void DesktopPhone::HttpGet(const std::string& url,
                            std::function<void(const eng::HttpResult&)> done) {
+  Get(*http_, url, std::move(done));
+}
+
+void DesktopPhone::HttpGetCapped(const std::string& url, size_t maxBytes,
+                                 std::function<void(const eng::HttpResult&)> done) {
+  Get(ClientFor(maxBytes), url, std::move(done));
+}
+
+HttpClient& DesktopPhone::ClientFor(size_t maxBytes) {
+  if (maxBytes >= opt_.http.maxBytes) return *http_;
+  for (auto& [cap, client] : cappedHttp_)
+    if (cap == maxBytes) return *client;
+  HttpOptions o = opt_.http;
+  o.maxBytes = maxBytes;
+  cappedHttp_.emplace_back(maxBytes, std::make_unique<HttpClient>(o));
+  return *cappedHttp_.back().second;
+}
+
+void DesktopPhone::Get(HttpClient& client, const std::string& url,
+                       std::function<void(const eng::HttpResult&)> done) {
   if (opt_.headless && !network_) {
     eng::HttpResult r;
     r.error = "network unreachable";
     Post([done = std::move(done), r] { done(r); });
     return;
   }
-  http_->Get(url, [box = box_, asked = box_->Current(),
+  client.Get(url, [box = box_, asked = box_->Current(),
                    done = std::move(done)](eng::HttpResult r) mutable {
     box->Post(asked, [done = std::move(done), r = std::move(r)] { done(r); });
   });
@@ -446,6 +467,7 @@ void DesktopPhone::HttpGet(const std::string& url,
 void DesktopPhone::SettleRequests() {
   // A loopback answer takes milliseconds; an address that never answers holds the game up once.
   if (http_) http_->WaitIdle(std::chrono::seconds(5));
+  for (auto& [cap, client] : cappedHttp_) client->WaitIdle(std::chrono::seconds(5));
 }
 
 bool DesktopPhone::RemoteBool(const std::string& key, bool def) {

@@ -61,6 +61,8 @@ class DesktopPhone final : public eng::PhoneServices {
   bool NetworkReachable() override;
   void Ping(const std::string& host, std::function<void(int ms)> done) override;
   void HttpGet(const std::string& url, std::function<void(const eng::HttpResult&)> done) override;
+  void HttpGetCapped(const std::string& url, size_t maxBytes,
+                     std::function<void(const eng::HttpResult&)> done) override;
   bool RemoteBool(const std::string& key, bool def) override;
   void Quit() override;
   void SetSleepPrevention(bool on) override;
@@ -133,6 +135,11 @@ class DesktopPhone final : public eng::PhoneServices {
   std::vector<Notification> pending_;
   std::vector<pid_t> children_;
   std::unique_ptr<HttpClient> http_;
+  // Clients for requests with a smaller cap than http_'s, one per cap, made when first asked.
+  std::vector<std::pair<size_t, std::unique_ptr<HttpClient>>> cappedHttp_;
+  HttpClient& ClientFor(size_t maxBytes);
+  void Get(HttpClient& client, const std::string& url,
+           std::function<void(const eng::HttpResult&)> done);
 };
 
 // Folder for album files: $XDG_PICTURES_DIR, else the user-dirs.dirs setting, else ~/Pictures.
