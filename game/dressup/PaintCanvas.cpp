@@ -1,5 +1,6 @@
 #include "dressup/PaintCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -62,43 +63,78 @@ void PaintCanvas::Fault(const std::string& what) {
   eng::LogLine("PaintCanvas ", object()->Path(), ": ", what);
 }
 
-bool PaintCanvas::ReadPicture(const eng::Picture& p, PaintPixels* out, const char* what) {
+const PaintPixels* PaintCanvas::ReadPicture(const eng::Picture& p, PaintPixels* scratch,
+                                            const char* what) {
   if (p.empty()) {
     Fault(std::string("no ") + what);
-    return false;
+    return nullptr;
   }
+  for (const PaintRead& r : prefetched_)
+    if (r.path == p.path) {
+      if (r.ok) return &r.pixels;
+      Fault(std::string(what) + " " + p.path + " cannot be read: " + r.error);
+      return nullptr;
+    }
   std::string error;
-  if (!ReadPaintPicture(engine(), p.path, out, &error)) {
+  if (!ReadPaintPicture(engine(), p.path, scratch, &error)) {
     Fault(std::string(what) + " " + p.path + " cannot be read: " + error);
-    return false;
+    return nullptr;
   }
-  return true;
+  return scratch;
 }
 
 bool PaintCanvas::LoadPixels(const eng::Picture& p, std::vector<uint32_t>* out, const char* what) {
   out->clear();
-  PaintPixels img;
-  if (!ReadPicture(p, &img, what)) return false;
-  if (canvas_ && (img.width != canvas_->width() || img.height != canvas_->height())) {
-    Fault(eng::Str(what, " ", p.path, " is ", img.width, "x", img.height, ", the canvas ",
+  PaintPixels scratch;
+  const PaintPixels* img = ReadPicture(p, &scratch, what);
+  if (!img) return false;
+  if (canvas_ && (img->width != canvas_->width() || img->height != canvas_->height())) {
+    Fault(eng::Str(what, " ", p.path, " is ", img->width, "x", img->height, ", the canvas ",
                    canvas_->width(), "x", canvas_->height()));
     return false;
   }
-  *out = std::move(img.px);
+  if (img == &scratch)
+    *out = std::move(scratch.px);
+  else
+    *out = img->px;
   return true;
 }
 
-void PaintCanvas::Awake() {
-  ReInitialize();
+void PaintCanvas::Ready() {
+  if (ready_) return;
+  ready_ = true;
+  // Everything the set-up below reads, decoded at once.
+  auto* img = GetComponent<eng::Image>();
+  std::vector<std::string> paths;
+  auto want = [&paths](const eng::Picture& p) {
+    if (!p.empty() && std::find(paths.begin(), paths.end(), p.path) == paths.end())
+      paths.push_back(p.path);
+  };
+  if (img && !img->pixels) want(img->picture);
+  if (!referenceImage.empty()) want(referenceImage[0]);
+  want(defaultImage);
+  prefetched_.resize(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) prefetched_[i].path = paths[i];
+  ReadPaintPictures(engine(), &prefetched_);
+
+  TakeLayerPicture();
   SetDesign(0);
-  LoadPixels(defaultImage, &defaultPixels_, "default picture");
-  if (resetCanvasOnPlay && canvas_ && defaultPixels_.size() == cleanColours_.size()) {
-    std::memcpy(canvas_->pixels(), defaultPixels_.data(), defaultPixels_.size() * 4);
+  std::vector<uint32_t> start;
+  LoadPixels(defaultImage, &start, "default picture");
+  if (resetCanvasOnPlay && canvas_ && start.size() == pixelCount_) {
+    std::memcpy(canvas_->pixels(), start.data(), start.size() * 4);
     canvas_->ChangedAll();
   }
+  prefetched_.clear();
+  prefetched_.shrink_to_fit();
 }
 
 void PaintCanvas::ReInitialize() {
+  Ready();
+  TakeLayerPicture();
+}
+
+void PaintCanvas::TakeLayerPicture() {
   auto* img = GetComponent<eng::Image>();
   if (!img) {
     Fault("no picture to paint on");
@@ -106,18 +142,20 @@ void PaintCanvas::ReInitialize() {
   }
   if (!img->pixels) {
     // The layer's own picture becomes the canvas.
-    PaintPixels pic;
-    if (!ReadPicture(img->picture, &pic, "layer picture")) return;
-    img->pixels = std::make_shared<eng::PixelPicture>(pic.width, pic.height);
-    std::memcpy(img->pixels->pixels(), pic.px.data(), pic.px.size() * 4);
+    PaintPixels scratch;
+    const PaintPixels* pic = ReadPicture(img->picture, &scratch, "layer picture");
+    if (!pic) return;
+    img->pixels = std::make_shared<eng::PixelPicture>(pic->width, pic->height);
+    std::memcpy(img->pixels->pixels(), pic->px.data(), pic->px.size() * 4);
     img->pixels->ChangedAll();
   }
   canvas_ = img->pixels;
   if (!referenceImage.empty()) design_ = referenceImage[0];
-  cleanColours_.assign(static_cast<size_t>(canvas_->width()) * canvas_->height(), 0);
+  pixelCount_ = static_cast<size_t>(canvas_->width()) * canvas_->height();
 }
 
 void PaintCanvas::SetDesign(int index) {
+  Ready();
   if (index < 0 || index >= static_cast<int>(referenceImage.size())) {
     Fault(eng::Str("no design ", index));
     return;
@@ -128,13 +166,14 @@ void PaintCanvas::SetDesign(int index) {
 }
 
 void PaintCanvas::CountPixels() {
+  Ready();
   totalNumOfPixels = 0;
   percentage = 0;
-  if (!canvas_ || referenceImageColorsArray.size() != cleanColours_.size()) return;
+  if (!canvas_ || referenceImageColorsArray.size() != pixelCount_) return;
   const uint32_t* px = canvas_->pixels();
   const uint32_t* d = referenceImageColorsArray.data();
   int total = 0;
-  for (size_t i = 0, n = cleanColours_.size(); i < n; ++i)
+  for (size_t i = 0, n = pixelCount_; i < n; ++i)
     if ((d[i] & PackRgba(0, 0, 0, 255)) != 0 && px[i] != d[i]) ++total;
   totalNumOfPixels = total;
 }
@@ -148,13 +187,14 @@ eng::Vec2 PaintCanvas::WorldToPixel(eng::Vec3 world) const {
 }
 
 void PaintCanvas::Stroke(const eng::Vec2* previous, eng::Vec2 p) {
+  Ready();
   if (!canvas_) return;
   PenRules rules;
   rules.colourMode = colorMode;
   rules.colour = Packed(Pen_Colour);
   rules.skipTransparent = DressUp::isLips;
   // Design mode without a fitting design leaves the canvas as it is.
-  if (!rules.colourMode && referenceImageColorsArray.size() != cleanColours_.size()) return;
+  if (!rules.colourMode && referenceImageColorsArray.size() != pixelCount_) return;
   eng::PixelRect r = StrokeSegment(canvas_->pixels(), referenceImageColorsArray.data(),
                                    canvas_->width(), canvas_->height(), previous ? *previous : p, p,
                                    static_cast<float>(Pen_Width), rules, &count);
@@ -183,6 +223,7 @@ void PaintCanvas::OnTriggerStay(eng::SceneObject* other) {
     if (!blocked_) {
       eng::Vec3 at = other->Position();
       if (InPaintLayers(at)) {
+        Ready();
         eng::Vec2 p = WorldToPixel(at);
         Stroke(hasPrevious_ ? &previous_ : nullptr, p);
         previous_ = p;
@@ -218,7 +259,7 @@ void PaintCanvas::Progress() {
       SetShown(d->tools.FillBar, false);
       d->ShowFillBarLevelomplet();
     }
-    if (canvas_ && referenceImageColorsArray.size() == cleanColours_.size()) {
+    if (canvas_ && referenceImageColorsArray.size() == pixelCount_) {
       std::memcpy(canvas_->pixels(), referenceImageColorsArray.data(),
                   referenceImageColorsArray.size() * 4);
       canvas_->ChangedAll();

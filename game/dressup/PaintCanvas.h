@@ -2,20 +2,21 @@
 // One make-up layer the player paints: the layer's picture becomes a canvas owned at run time;
 // a tool tagged "LipsticTool" held over the layer's touch area reveals the chosen design (or
 // paints the pen colour), and the share revealed drives the dress-up screen's fill bar.
+// The canvas is set up on its first use, not when the screen wakes: until then the layer shows
+// its own picture, and a screen of four layers costs no pixels for those never painted.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dressup/PaintPen.h"
+#include "dressup/PaintPictures.h"
 #include "engine/scene/components.h"
 #include "engine/scene/pixel_picture.h"
 #include "engine/scene/session_state.h"
 #include "engine/services.h"
 
 namespace modique {
-
-struct PaintPixels;
 
 class PaintCanvas : public eng::TriggerHandler {
  public:
@@ -35,7 +36,6 @@ class PaintCanvas : public eng::TriggerHandler {
   int count = 0;
   float percentage = 0;
 
-  void Awake() override;
   void OnTriggerStay(eng::SceneObject* other) override;
   void CheckContent(std::vector<std::string>* faults) const override;
 
@@ -47,7 +47,7 @@ class PaintCanvas : public eng::TriggerHandler {
   // totalNumOfPixels = visible design pixels the canvas does not show yet.
   void CountPixels();
 
-  // The runtime picture (null until set up).
+  // The runtime picture (null until first used).
   eng::PixelPicture* canvas() const { return canvas_.get(); }
   const eng::Picture& design() const { return design_; }
   // Canvas pixel (x right, y down) under a world point.
@@ -58,7 +58,11 @@ class PaintCanvas : public eng::TriggerHandler {
   void Progress();
 
  private:
-  bool ReadPicture(const eng::Picture& p, PaintPixels* out, const char* what);
+  // Sets the canvas up once: the layer picture, design 0 and the default picture, decoded side
+  // by side.
+  void Ready();
+  void TakeLayerPicture();
+  const PaintPixels* ReadPicture(const eng::Picture& p, PaintPixels* scratch, const char* what);
   bool LoadPixels(const eng::Picture& p, std::vector<uint32_t>* out, const char* what);
   bool InPaintLayers(eng::Vec3 world) const;
   bool HasOwnTouchArea() const;
@@ -66,8 +70,9 @@ class PaintCanvas : public eng::TriggerHandler {
 
   std::shared_ptr<eng::PixelPicture> canvas_;
   eng::Picture design_;
-  std::vector<uint32_t> defaultPixels_;
-  std::vector<uint32_t> cleanColours_;
+  size_t pixelCount_ = 0;  // of the canvas
+  bool ready_ = false;
+  std::vector<PaintRead> prefetched_;  // while Ready runs
   bool designFits_ = false;
   bool hasPrevious_ = false;
   eng::Vec2 previous_;

@@ -1,6 +1,8 @@
 #include "dressup/PaintPictures.h"
 
 #include <cstring>
+#include <future>
+#include <system_error>
 
 #include "engine/engine.h"
 
@@ -28,6 +30,26 @@ bool ReadPaintPicture(eng::Engine& engine, const std::string& path, PaintPixels*
   out->px.assign(img.rgba.size() / 4, 0);
   if (!out->px.empty()) std::memcpy(out->px.data(), img.rgba.data(), out->px.size() * 4);
   return true;
+}
+
+void ReadPaintPictures(eng::Engine& engine, std::vector<PaintRead>* reads) {
+  auto read = [&engine](PaintRead* r) {
+    r->ok = ReadPaintPicture(engine, r->path, &r->pixels, &r->error);
+  };
+  std::vector<std::future<void>> others;
+  for (size_t i = 1; i < reads->size(); ++i) {
+#ifndef __EMSCRIPTEN__
+    try {
+      others.push_back(std::async(std::launch::async, read, &(*reads)[i]));
+      continue;
+    } catch (const std::system_error&) {
+      // No thread to be had: read it here.
+    }
+#endif
+    read(&(*reads)[i]);
+  }
+  if (!reads->empty()) read(&(*reads)[0]);
+  for (auto& f : others) f.get();
 }
 
 }  // namespace modique

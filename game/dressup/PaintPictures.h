@@ -20,4 +20,14 @@ struct PaintPixels {
 bool ReadPaintPicture(eng::Engine& engine, const std::string& path, PaintPixels* out,
                       std::string* error);
 
+struct PaintRead {
+  std::string path;
+  bool ok = false;
+  PaintPixels pixels;
+  std::string error;
+};
+// Reads several pictures at once, each on a thread of its own (one here): a canvas set up on a
+// tap waits for the slowest decode, not the sum of them.
+void ReadPaintPictures(eng::Engine& engine, std::vector<PaintRead>* reads);
+
 }  // namespace modique

@@ -128,7 +128,8 @@ class PaintCanvasTest : public ::testing::Test {
   void Picture(const std::string& name, int w, const std::vector<uint32_t>& px) {
     WriteRgba(dir_ / "pictures" / "t" / (name + ".png"), w, 1, px);
   }
-  PaintCanvas* Open(int w) {
+  // `use`: the canvas is used at once, as a shade button does.
+  PaintCanvas* Open(int w, bool use = true) {
     resources_ = std::make_unique<plat::DesktopResources>(dir_.string());
     eng::EngineContext ctx;
     ctx.clock = &clock_;
@@ -151,6 +152,7 @@ class PaintCanvasTest : public ::testing::Test {
     auto* c = engine_->FindPath("Layer")->GetComponent<PaintCanvas>();
     PaintCanvas::colorMode = false;
     PaintCanvas::Pen_Width = 0;  // only the pixels the stroke runs through
+    if (!use) return c;
     c->SetDesign(0);
     c->CountPixels();
     return c;
@@ -169,6 +171,24 @@ class PaintCanvasTest : public ::testing::Test {
   plat::DesktopFiles files_;
   std::unique_ptr<eng::Engine> engine_;
 };
+
+TEST_F(PaintCanvasTest, ALoadedCanvasHoldsNoPixelsUntilItsFirstUse) {
+  Picture("default", 4, std::vector<uint32_t>(4, kRed));
+  Picture("design", 4, std::vector<uint32_t>(4, kPink));
+  PaintCanvas* c = Open(4, false);
+  ASSERT_NE(c, nullptr);
+  auto* img = c->GetComponent<eng::Image>();
+  EXPECT_EQ(img->pixels, nullptr) << "the layer draws its own picture until painted";
+  EXPECT_EQ(c->canvas(), nullptr);
+  c->CountPixels();
+  ASSERT_NE(c->canvas(), nullptr);
+  EXPECT_EQ(img->pixels.get(), c->canvas());
+  EXPECT_EQ(c->totalNumOfPixels, 4);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(At(c, x), kRed) << "the default picture is shown";
+  Paint(c, 1, 2);
+  EXPECT_EQ(c->count, 2);
+  EXPECT_EQ(At(c, 1), kPink);
+}
 
 TEST_F(PaintCanvasTest, SeventyPercentExactlyDoesNotCompleteTheNextPixelDoes) {
   Picture("default", 10, std::vector<uint32_t>(10, kClear));
