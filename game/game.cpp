@@ -8,6 +8,7 @@ void RegisterGameTypes() {
   RegisterFrontendTypes();
   RegisterDressupTypes();
   RegisterCaptureTypes();
+  RegisterPromoTypes();
   RegisterRewardsTypes();
 }
 

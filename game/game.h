@@ -28,6 +28,7 @@ void RegisterFrontendTypes();
 void RegisterServicesTypes();
 void RegisterDressupTypes();
 void RegisterCaptureTypes();
+void RegisterPromoTypes();
 void RegisterRewardsTypes();
 void ResetCoreState();
 void ResetFrontendState();
