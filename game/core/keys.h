@@ -88,4 +88,9 @@ inline constexpr const char* Score = "Score";
 // The one key whose absent value is not 0.
 inline constexpr int kRatePopupCountDefault = 1;
 
+// Lookbook: one versioned JSON record a slot ("LookbookLook0" .. "LookbookLook59"; empty text is a
+// free slot), and the look the next dress-up screen opens in.
+inline constexpr const char* LookbookLookPrefix = "LookbookLook";
+inline constexpr const char* LookbookWear = "LookbookWear";
+
 }  // namespace modique::keys

@@ -26,6 +26,7 @@
 #include "dressup/DressUpGlows.h"
 #include "dressup/DressUpHooks.h"
 #include "dressup/DressUpJudging.h"
+#include "dressup/DressUpLookbook.h"
 #include "dressup/DressUpMatch.h"
 #include "dressup/DressUpOutfit.h"
 #include "dressup/DressUpPaint.h"
@@ -62,6 +63,7 @@ class DressUp : public eng::Component {
   DressUpPaint paint;
   DressUpMatch match;
   DressUpJudging judging;
+  DressUpLookbook lookbook;
 
   // ---- life ----
   void Awake() override;
@@ -217,6 +219,22 @@ class DressUp : public eng::Component {
   void NextbtnClicked();
   void ShowChar();
   void ShowCharForMultiEventsForConoPanel();
+
+  // ---- lookbook, undo, surprise me (DressUpLookbook.cpp, DressUpHistory.cpp) ----
+  void Undo();
+  void Redo();
+  void SurpriseMe();
+  void SaveLook();
+  void ExportPicture();
+  void WearLookCode(const std::string& code);
+  // What the figure shows now, category by category.
+  Look CurrentLook() const;
+  // Through the wardrobe's own operations; items not owned are left off. Returns how many.
+  int WearLook(const Look& look, bool ownedOnly);
+  // Before a wardrobe change or a shade choice: the look it changes, for undo.
+  void NoteChange();
+  void NoteShade(int which, int num);
+  bool ItemOwned(int slot, int num) const;
 
   // The screen's variant, from its name.
   bool IsCompetitionScreen() const;

@@ -92,6 +92,8 @@ void DressUp::Start() {
 
   // The briefing greets the player.
   if (screen.DescriptionPanel) DescriptionOpen();
+  WearChosenLook(*this);
+  RefreshHistoryButtons(*this);
 }
 
 // Event 1 dresses in gowns, event 2 in maxis and frocks: hide the other pair and bring the

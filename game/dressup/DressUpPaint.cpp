@@ -64,6 +64,7 @@ PaintCanvas* CanvasOf(eng::SceneObject* layer) {
 }  // namespace
 
 void ChooseShade(DressUp& d, Shade shade, int num) {
+  d.NoteShade(static_cast<int>(shade), num);
   ShadeParts s = PartsOf(d, shade);
   const int i = num - 1;
   eng::SceneObject* pressed =

@@ -258,6 +258,7 @@ void DressUp::SetSkinTone(int num) {
 }
 
 void DressUp::Select(const WardrobeCategory& c, int num) {
+  NoteChange();
   eng::Picture pic;
   if (!ItemPicture(pictures.*c.pictures, num, c.picturesName, &pic)) return;
   const Objs& g = glows.*c.glows;
@@ -286,6 +287,7 @@ void DressUp::Select(const WardrobeCategory& c, int num) {
 }
 
 void DressUp::Remove(const WardrobeCategory& c) {
+  NoteChange();
   eng::SceneObject* layer = c.layer ? figure.*c.layer : nullptr;
   switch (c.wear) {
     case Wear::Layer:

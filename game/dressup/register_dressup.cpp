@@ -5,6 +5,7 @@
 #include "dressup/Emoji.h"
 #include "dressup/EmojieHandler.h"
 #include "dressup/ItemGridLayout.h"
+#include "dressup/register_lookbook.h"
 #include "dressup/register_paint.h"
 #include "dressup/PlayGif.h"
 #include "dressup/register_match.h"
@@ -318,6 +319,7 @@ void RegisterDressupTypes() {
   RegisterDressUpMethods(dress);
   RegisterDressUpMatch(dress);
   RegisterDressUpPaint(dress);
+  RegisterDressUpLookbook(dress);
   RegisterPaintTypes();
   RegisterMatchTypes();
   auto& reg = eng::Registry::Get();
