@@ -37,6 +37,7 @@ void GameManager::RegisterStatics() {
   AddField("LeftCounter", &GameManager::LeftCounter);
   AddField("EventNo", &GameManager::EventNo);
   AddField("PhotoNo", &GameManager::PhotoNo);
+  AddField("PicSelected", &GameManager::PicSelected);
   AddField("SpecialOffercount", &GameManager::SpecialOffercount);
   AddField("is_old_position", &GameManager::is_old_position);
 }

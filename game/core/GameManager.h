@@ -31,6 +31,7 @@ class GameManager {
   int LeftCounter = 0;
   int EventNo = 0;  // the event chosen in an event list (not MainSelection.EventNo)
   int PhotoNo = 1;
+  bool PicSelected = false;
   int SpecialOffercount = 0;
   eng::Vec3 is_old_position;
 

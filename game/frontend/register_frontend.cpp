@@ -24,6 +24,7 @@
 #include "frontend/SplashAnmation.h"
 #include "frontend/Splashoading.h"
 #include "frontend/Wating_for_hint_script.h"
+#include "frontend/register_profile.h"
 #include "frontend/unlockLoading.h"
 #include "game.h"
 #include "services/RatePromptScheduler.h"
@@ -60,6 +61,7 @@ void RegisterFrontendTypes() {
   RateUsCheckObj::Register();
   LevelLauncher::Register();
   SceneLink::Register();
+  RegisterProfileTypes();
 }
 
 // Class-wide fields belong to the running engine: a new game starts from their first values.

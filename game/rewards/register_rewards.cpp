@@ -12,6 +12,7 @@
 #include "rewards/NeedMoreGemsManager.h"
 #include "rewards/RewardPanels.h"
 #include "rewards/flying_star.h"
+#include "rewards/register_daily.h"
 #include "rewards/star_gotopos.h"
 
 namespace modique {
@@ -138,6 +139,7 @@ void RegisterAddCoins() {
 
 void RegisterRewardsTypes() {
   RegisterGiftBox();
+  RegisterDailyRewardTypes();
   RegisterAddCoins();
   eng::Register<NeedMoreGemsManager>("NeedMoreGemsManager")
       .Field("offerPanel", &NeedMoreGemsManager::offerPanel)
