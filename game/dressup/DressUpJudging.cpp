@@ -88,6 +88,7 @@ void DressUp::ScoringBoardOn() {
 }
 
 void DressUp::FailedPanelOn() {
+  ExplainJudging(*this, judging.FailedPanel_, JudgedPanel::Requirements);
   if (judging.FailedPanel_)
     if (auto* p = judging.FailedPanel_->GetComponent<CompletePanel>())
       p->Show(CheckTopOfTheBody(), outfit.glovesCheck, outfit.ShoesCheck, outfit.eyesColorCheck,
@@ -175,6 +176,7 @@ void DressUp::StyleScoreAddSaveOfMultiPlayer() {
 
 void DressUp::CongratesPanelOn() {
   auto& j = judging;
+  ExplainJudging(*this, IsEventFlow() ? j.ChestPanle : j.Congo_, JudgedPanel::EventScore);
   auto& store = engine().store();
   const int popUp = store.ReadInt(keys::MultiInternationalCelebrity) != 1 ? 1 : 0;
   if (!IsEventFlow()) {
@@ -254,6 +256,7 @@ void DressUp::ScoringChecking() {
   } else {
     competition.Winner = engine().random().Range(1, 9) < 8;
   }
+  ExplainJudging(*this, screen.SubmittingPanel, JudgedPanel::Competition);
 }
 
 void DressUp::WinningCheck() { competition.Winner = engine().random().Range(1, 9) < 8; }

@@ -193,7 +193,7 @@ void DressUp::SaveLook() {
   lookbook.lastCode = LookToCode(look);
   eng::LogLine("Lookbook: look saved in ", LookKey(slot), ", code ", lookbook.lastCode);
   engine().phone().Toast("Look saved to your lookbook");
-  SetNote(lookbook.LookNote, "Saved! Code " + lookbook.lastCode);
+  SetNote(lookbook.LookNote, "Saved to your lookbook");
 }
 
 void DressUp::WearLookCode(const std::string& code) {

@@ -35,6 +35,11 @@ class DressUp;
 void RefreshHistoryButtons(DressUp& d);
 // The look chosen with "Wear it" in the lookbook, worn once when a dress-up screen opens.
 void WearChosenLook(DressUp& d);
+// The rules that decided a result, a line each, and where they are said.
+enum class JudgedPanel { Requirements, EventScore, Competition };
+std::string JudgesLines(const DressUp& d, JudgedPanel panel);
+// Fills the "JudgesSay" text under `panel` and logs the lines.
+void ExplainJudging(DressUp& d, eng::SceneObject* panel, JudgedPanel which);
 // Writes the thumbnail of the look saved in `slot` over the next frames.
 void StartLookThumbnail(DressUp& d, int slot);
 

@@ -12,7 +12,12 @@ std::vector<SavedLook> ReadLooks(eng::SettingsStore& store) {
   std::vector<SavedLook> out;
   for (int i = 0; i < kLookbookSize; ++i) {
     const std::string key = LookKey(i);
-    if (!store.Contains(key)) continue;
+    const auto kind = store.KindOf(key);
+    if (kind == eng::SettingsStore::Kind::Absent) continue;
+    if (kind != eng::SettingsStore::Kind::Text) {
+      eng::LogLine("Lookbook: record ", key, " is damaged (not text); skipped");
+      continue;
+    }
     const std::string text = store.ReadText(key);
     if (text.empty()) continue;
     SavedLook s;
@@ -30,7 +35,11 @@ std::vector<SavedLook> ReadLooks(eng::SettingsStore& store) {
 int SaveLookRecord(eng::SettingsStore& store, const Look& look) {
   for (int i = 0; i < kLookbookSize; ++i) {
     const std::string key = LookKey(i);
-    if (store.Contains(key) && !store.ReadText(key).empty()) continue;
+    // A damaged record keeps its slot: only an absent key or an empty text is free.
+    const auto kind = store.KindOf(key);
+    if (kind != eng::SettingsStore::Kind::Absent &&
+        (kind != eng::SettingsStore::Kind::Text || !store.ReadText(key).empty()))
+      continue;
     store.WriteText(key, LookToRecord(look));
     return i;
   }
