@@ -13,6 +13,7 @@
 #include "engine/scene/world_commands.h"
 #include "engine/store/log.h"
 #include "game.h"
+#include "services/TestAdCalls.h"
 
 namespace modique {
 
@@ -114,6 +115,7 @@ void RegisterCaptureTypes() {
   eng::Register<ShareScreenButton>("ShareScreenButton")
       .Method("ShareScreenShot", &ShareScreenButton::ShareScreenShot);
 
+  TestAdCalls::CaptureAndShare() = [](eng::Component& c) { GS::ShareDiagnosticScreenShot(c); };
   eng::RegisterWorldCommand("capture-folder", CaptureFolderCommand);
   eng::RegisterWorldCommand("capture-files", CaptureFilesCommand);
 }

@@ -121,7 +121,11 @@ void AdMediator::Subscribe() {
     if (ConsentAllows()) net_->LoadInterstitial();
   };
   // Rewarded video.
-  l.rewardedShown = log("Rewarded video opened");
+  l.rewardedShown = [this] {
+    eng::LogLine("Rewarded video opened");
+    // The next video loads while this one plays, so a newer request can take the reward.
+    if (ConsentAllows()) net_->LoadRewarded();
+  };
   l.rewardedClosed = [this] {
     eng::LogLine("Rewarded video closed");
     if (ConsentAllows()) net_->LoadRewarded();  // keep one in stock

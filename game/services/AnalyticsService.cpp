@@ -40,6 +40,8 @@ void AnalyticsService::Write(const std::string& sink, const std::string& name,
   nlohmann::json p = nlohmann::json::object();
   for (const auto& [k, v] : params) p[k] = v;
   line["params"] = p;
+  eng::LogLine("Analytics: ", sink, " \"", name, "\" ",
+               p.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   recent_.push_back(line);
   if (recent_.size() > kRecent) recent_.pop_front();
 

@@ -171,6 +171,17 @@ TEST(AdService, AnInterstitialRequestDoesNotHoldBackAScreenChange) {
   EXPECT_TRUE(w.net().InterstitialReady());  // the next one is requested after a close
 }
 
+TEST(AdService, ASecondInterstitialWhileTheCheckRunsIsDropped) {
+  AdWorld w;
+  w.ads().ShowInterstitial(Adspref::GameEnd);
+  w.ads().ShowInterstitial(Adspref::Ingame);
+  w.Run(0.5);
+  EXPECT_EQ(w.CountLogged("Ads : {\"Interstitial\":\"Request\"}"), 1);
+  EXPECT_EQ(w.CountLogged("show insterstial"), 1);
+  EXPECT_EQ(w.net().onScreen(), LocalAdNetwork::OnScreen::Interstitial);
+  EXPECT_EQ(w.ads().currentPlacement, Adspref::Ingame);  // recorded all the same
+}
+
 TEST(AdService, NothingIsShownWithoutNetworkOrConsent) {
   {
     AdWorld w;
