@@ -7,6 +7,7 @@
 #include "core/keys.h"
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
+#include "engine/store/log.h"
 
 namespace modique {
 
@@ -51,6 +52,7 @@ eng::Routine DressUp::AdWait() {
 void DressUp::CallAdAfterFive() {
   if (!ads.FortySecondBool) return;
   if (ads.StaticAdCounter == 2) {
+    eng::LogLine("In-game interstitial after ", ads.StaticAdCounter + 1, " paced calls");
     links::ShowInterstitialIngame(engine());
     ads.StaticAdCounter = 0;
     ads.FortySecondBool = false;
