@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/store/log.h"
 #include "engine/time/tween.h"
+#include "frontend/GetLevelGif.h"
 #include "services/AnalyticsService.h"
 
 namespace modique {
@@ -198,6 +199,7 @@ void DressUp::CongratesPanelOn() {
     store.WriteInt(keys::PopUpTrue, popUp);
     if (links::MainSelectionEventNo() == 0) store.WriteInt(keys::MultiInternationalCelebrity, 1);
   }
+  AddGiftTrackDot(store);
   LevelComplete("FreeMode Complete");
 }
 
@@ -490,6 +492,7 @@ void DressUp::NextbtnClicked() {
   auto& store = engine().store();
   SoundsPlay();
   SetShown(screen.SubmittingPanel, false);
+  AddGiftTrackDot(store);
   if (IsEventFlow()) {
     SetShown(j.ChestPanle, true);
     if (competition.winingtrue) AddToCounter(store, keys::TotalWins, 1);
