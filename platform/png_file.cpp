@@ -187,6 +187,8 @@ bool WritePngFile(const std::string& path, const eng::PixelImage& image, std::st
 }
 
 // ---- the worker ----
+// The browser build has its own, on its one thread (platform/web/web_files.cpp).
+#ifndef __EMSCRIPTEN__
 
 struct DesktopFiles::Task {
   eng::PixelImage image;
@@ -299,5 +301,7 @@ bool DesktopFiles::ReplaceFile(const std::string& path, const std::vector<uint8_
                                std::string* error) {
   return WriteFileAtomic(path, bytes, error);
 }
+
+#endif  // __EMSCRIPTEN__
 
 }  // namespace plat

@@ -118,7 +118,7 @@ void Session::CreateEngine() {
   ctx.store = store_.get();
   ctx.clock = clock_;
   ctx.random = random_.get();
-  ctx.phone = phone_.get();
+  ctx.phone = phoneOverride_ ? phoneOverride_ : phone_.get();
   ctx.audio = audio_.get();
   ctx.resources = resources_.get();
   ctx.screen = screen_ ? screen_ : canvas_.get();

@@ -21,9 +21,9 @@
 #include "platform/canvas.h"
 #include "platform/desktop_phone.h"
 #include "platform/desktop_resources.h"
+#include "platform/folder_locks.h"
 #include "platform/frame_stats.h"
 #include "platform/settled_files.h"
-#include "platform/folder_locks.h"
 #include "platform/png_file.h"
 
 namespace plat {
@@ -95,6 +95,9 @@ class Session final : public eng::GameHost {
   // What the game's captures come from in place of the canvas (window mode); null goes back to
   // the canvas. Takes effect when the game next launches; it must outlive the running game.
   void SetScreen(eng::Screen* screen) { screen_ = screen; }
+  // The phone services the game sees in place of the desktop stand-ins (the browser's); null
+  // goes back to them. Takes effect when the game next launches; it must outlive the game.
+  void SetPhone(eng::PhoneServices* phone) { phoneOverride_ = phone; }
 
   // The renderer that draws what the screen shows (the window's); null goes back to the
   // canvas's. Screens about to show have their pictures decoded by it.
@@ -138,6 +141,7 @@ class Session final : public eng::GameHost {
   SettledFiles settledFiles_{files_};  // what headless games see
   std::unique_ptr<Canvas> canvas_;
   eng::Screen* screen_ = nullptr;  // null: the canvas
+  eng::PhoneServices* phoneOverride_ = nullptr;  // null: phone_
   std::unique_ptr<eng::ScreenLoader> loader_;
   std::unique_ptr<eng::Engine> engine_;
   double clockCarryMs_ = 0;

@@ -1047,6 +1047,13 @@ namespace {
 
 // The expansion runs on a thread of its own from the moment the load is asked for; builds of
 // one loader take turns (the game's generators keep caches of their own).
+// The browser build has one thread: there the expansion runs when the screen is finished.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kExpandPolicy = std::launch::deferred;
+#else
+constexpr std::launch kExpandPolicy = std::launch::async;
+#endif
+
 class LoaderJob final : public SceneJob {
  public:
   LoaderJob(std::shared_ptr<const ScreenLoader> loader, Engine& engine, std::string name,
@@ -1054,8 +1061,8 @@ class LoaderJob final : public SceneJob {
       : name_(std::move(name)) {
     const std::string label = "screens/" + name_ + ".json";
     const std::string file = (std::filesystem::path(screensDir) / (name_ + ".json")).string();
-    expanded_ = std::async(std::launch::async, [loader, &engine, mu, label, file, prefabsDir,
-                                                screensDir, name = name_] {
+    expanded_ = std::async(kExpandPolicy, [loader, &engine, mu, label, file, prefabsDir, screensDir,
+                                           name = name_] {
       std::lock_guard lock(*mu);
       std::string text;
       if (!ReadFile(file, &text)) {

@@ -1,0 +1,12 @@
+# Writes the build's content hash into sw.js, so each build has a cache of its own.
+set(files modique.js modique.wasm modique.data modique.html page.js manifest.webmanifest)
+set(all "")
+foreach(f ${files})
+  file(SHA1 ${DIR}/${f} h)
+  string(APPEND all ${h})
+endforeach()
+string(SHA1 version "${all}")
+string(SUBSTRING ${version} 0 12 version)
+file(READ ${DIR}/sw.js sw)
+string(REPLACE "@BUILD@" "${version}" sw "${sw}")
+file(WRITE ${DIR}/sw.js "${sw}")
