@@ -8,12 +8,14 @@ void RegisterGameTypes() {
   RegisterFrontendTypes();
   RegisterDressupTypes();
   RegisterCaptureTypes();
+  RegisterLocksTypes();
   RegisterPromoTypes();
   RegisterRewardsTypes();
 }
 
 void InstallGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {
   InstallDressupGenerators(loader, contentDir);
+  InstallLocksGenerators(loader, contentDir);
 }
 
 void ResetRunState() {

@@ -30,6 +30,7 @@ void RegisterDressupTypes();
 void RegisterCaptureTypes();
 void RegisterPromoTypes();
 void RegisterRewardsTypes();
+void RegisterLocksTypes();
 void ResetCoreState();
 void ResetFrontendState();
 void ResetServicesState();
@@ -37,5 +38,6 @@ void ResetDressupState();
 void ResetCaptureState();
 void ResetRewardsState();
 void InstallDressupGenerators(eng::ScreenLoader& loader, const std::string& contentDir);
+void InstallLocksGenerators(eng::ScreenLoader& loader, const std::string& contentDir);
 
 }  // namespace modique

@@ -40,11 +40,23 @@ void Binding::Invoke() const {
 
 // ---- Button ----
 
+namespace {
+thread_local SceneObject* gSelected = nullptr;
+}
+
+SceneObject* Button::Selected() { return gSelected; }
+
 void Button::Click() {
   if (!interactable || !enabled) return;
   // Copies: a bound call may change or destroy this button.
   std::vector<Binding> bound = onClick;
   std::vector<std::function<void()>> calls = listeners;
+  SceneObject* const outer = gSelected;
+  gSelected = object();
+  struct Restore {
+    SceneObject* was;
+    ~Restore() { gSelected = was; }
+  } restore{outer};
   for (auto& b : bound) b.Invoke();
   for (auto& fn : calls) {
     try {

@@ -87,6 +87,9 @@ class Button : public Component {
   void Click();
   // C++ listeners added at run time (called after the bound ones).
   std::vector<std::function<void()>> listeners;
+  // The object whose button is being clicked, while its bindings run (else null): the
+  // interface's selected object, as a handler shared by many buttons needs it.
+  static SceneObject* Selected();
 };
 
 // Touch/overlap areas in local units, centred on the object plus offset.

@@ -142,6 +142,15 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
   const std::string target = node.value("target", "Canvas");
   const bool ad = node.value("ad", true);
   const std::string lockCall = node.value("lockCall", "");
+  const std::string lockTarget = node.value("lockTarget", "");  // default: the overlay itself
+  // Video and timed locks may carry an overlay of their own (a video badge, a timer's lock).
+  nlohmann::json videoLock = lock, timedLock = lock;
+  if (node.contains("videoLockPrefab") &&
+      !content.Prefab(node["videoLockPrefab"].get<std::string>(), &videoLock, error))
+    return false;
+  if (node.contains("timedLockPrefab") &&
+      !content.Prefab(node["timedLockPrefab"].get<std::string>(), &timedLock, error))
+    return false;
 
   *out = nlohmann::json::array();
   int n = 0;
@@ -172,11 +181,16 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
     (*btn)["onClick"] = clicks;
     if (it.lock != LockKind::Free) {
       (*btn)["interactable"] = false;
-      nlohmann::json l = lock;
+      nlohmann::json l = it.lock == LockKind::Video   ? videoLock
+                         : it.lock == LockKind::Timed ? timedLock
+                                                      : lock;
       l["name"] = it.key;
       if (!lockCall.empty() && it.lock == LockKind::Coins)
-        if (nlohmann::json* lb = ComponentOf(l, "Button"))
-          (*lb)["onClick"] = nlohmann::json::array({{{"call", lockCall}, {"arg", it.price}}});
+        if (nlohmann::json* lb = ComponentOf(l, "Button")) {
+          nlohmann::json call = {{"call", lockCall}, {"arg", it.price}};
+          if (!lockTarget.empty()) call["target"] = lockTarget;
+          (*lb)["onClick"] = nlohmann::json::array({call});
+        }
       if (nlohmann::json* price = ChildOf(l, "Price"))
         if (nlohmann::json* t = ComponentOf(*price, "Text"))
           (*t)["text"] = it.lock == LockKind::Coins ? std::to_string(it.price) : "";

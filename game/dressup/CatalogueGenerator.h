@@ -33,7 +33,9 @@ class DressupContent {
 // `category` as item buttons built from `prefab` (default "ItemButton"), each holding:
 //   Icon   the item icon;  Glow  the selection glow with its first child;
 //   <key>  the lock overlay (from `lockPrefab`, default "ItemLock"), named by the unlock key,
-//          for items whose lock is not "free"; its button calls `lockCall` with the price.
+//          for items whose lock is not "free"; its button calls `lockCall` on `lockTarget`
+//          (default: the overlay) with the price. Video and timed items take their overlay
+//          from `videoLockPrefab` / `timedLockPrefab` when given.
 // The button calls `target`'s DressUp select operation with the item number, then
 // DressUp.CallAdAfterFive (unless "ad": false). As a field value ("field": "pictures" |
 // "icons" | "glows" | "keys" | "buttons"), the parallel array; "glows" and "buttons" need

@@ -2,13 +2,16 @@
 
 #include "engine/engine.h"
 #include "engine/store/log.h"
+#include "locks/Locking.h"
 
 namespace modique::doors {
 
-// Until the event wardrobe has its locks, there is nothing locked to grant.
 bool AnyLock(eng::Engine&) {
-  eng::LogLine("DressUp: no event locks on this screen; no free item");
-  return false;
+  if (!Locking5::instance) {
+    eng::LogLine("DressUp: no event locks on this screen; no free item");
+    return false;
+  }
+  return Locking5::instance->AnyLock();
 }
 
 }  // namespace modique::doors
