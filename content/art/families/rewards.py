@@ -70,6 +70,16 @@ def star_bar():
     return d
 
 
+def star_bar_v():
+    d = Doc(150, 580)
+    d.add(rect(8, 14, 134, 560, '#d9a7c0', rx=67))
+    d.add(rect(8, 6, 134, 560, d.lin('#ffffff', '#fff1f7'), rx=67, stroke='#ffb8d2', sw=8))
+    for k in range(6):
+        y = 62 + k * 90
+        d.add(path(star_path(75, y, 40, 17), '#efe4f0', '#d8c6dc', 4))
+    return d
+
+
 def bonus_badge():
     d = Doc(460, 130)
     c = LILAC
@@ -96,5 +106,6 @@ def pictures():
     yield 'rewards/award_empty', medal('#e6dde9', 0).text()
     yield 'rewards/coin_bar', coin_bar().text()
     yield 'rewards/star_bar', star_bar().text()
+    yield 'rewards/star_bar_v', star_bar_v().text()
     yield 'rewards/bonus_badge', bonus_badge().text()
     yield 'rewards/sparkle', sparkle().text()
