@@ -27,8 +27,8 @@ GLYPHS = {
             path('M56 22 L44 78', 'none', '#ffffff', 8),
 }
 
-COLOURS = {'undo': LILAC, 'redo': LILAC, 'surprise': GOLD, 'save_look': PINK, 'export': SKY,
-           'lookbook': PINK, 'delete': '#ff6f91', 'code': MINT}
+COLOURS = {'undo': LILAC, 'redo': LILAC, 'surprise': GOLD, 'save_look': LILAC, 'export': SKY,
+           'lookbook': LILAC, 'delete': '#ff6f91', 'code': MINT}
 
 
 def frame(w=230, h=400):
