@@ -4,13 +4,11 @@
 
 namespace modique::locks {
 
+// The grids lock an item by its button; a touch area on the item, where there is one, follows.
 void SetParentTappable(eng::SceneObject* overlay, bool on) {
   eng::SceneObject* parent = overlay ? overlay->parent() : nullptr;
   if (!parent) return;
-  if (auto* box = parent->GetComponent<eng::BoxArea>()) {
-    box->enabled = on;
-    return;
-  }
+  if (auto* box = parent->GetComponent<eng::BoxArea>()) box->enabled = on;
   SetButton(parent, on);
 }
 

@@ -9,7 +9,7 @@
 
 namespace modique::locks {
 
-// The overlay's parent takes the taps through its touch area when it has one, else its button.
+// Lets the overlay's parent (the item) take taps, or stops it.
 void SetParentTappable(eng::SceneObject* overlay, bool on);
 // Switches the button of `item` (none: nothing).
 void SetButton(eng::SceneObject* item, bool on);
