@@ -39,6 +39,8 @@ void PopulateScrollView::OnDisable() {
   TearDown();
 }
 
+void PopulateScrollView::OnDestroy() { Item::ProfilePanelActive.get().erase(this); }
+
 void PopulateScrollView::TearDown() {
   if (ContentContainer)
     for (auto& row : ContentContainer->children()) row->Destroy();

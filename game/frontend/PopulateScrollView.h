@@ -43,6 +43,7 @@ class PopulateScrollView : public eng::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   std::string Nickname();
   std::string GetRandomName();
