@@ -16,17 +16,27 @@ std::string AnalyticsInitializer::CheckDependencies(const std::string& dataDir) 
   return "available";
 }
 
+eng::InstanceSlot<AnalyticsInitializer> AnalyticsInitializer::instance;
+
 void AnalyticsInitializer::Awake() {
+  if (instance) return;  // a later copy of the service object goes again at once
+  instance = this;
   const std::string dir = engine().dataDir();
-  engine().Post([this, dir] {
-    status = CheckDependencies(dir);
-    if (status == "available") {
-      ready = true;
-      eng::LogLine("Analytics ready");
-    } else {
-      eng::LogLine("Could not resolve all analytics dependencies: ", status);
-    }
+  AnalyticsInitializer* self = this;
+  engine().Post([self, dir] {
+    if (instance.get() != self) return;  // gone before the answer
+    self->Finish(CheckDependencies(dir));
   });
+}
+
+void AnalyticsInitializer::Finish(const std::string& answer) {
+  status = answer;
+  if (status == "available") {
+    ready = true;
+    eng::LogLine("Analytics ready");
+  } else {
+    eng::LogLine("Could not resolve all analytics dependencies: ", status);
+  }
 }
 
 void AnalyticsInitializer::Register() {

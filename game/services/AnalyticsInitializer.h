@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/instance.h"
 #include "engine/scene/scene.h"
 
 namespace modique {
@@ -13,12 +14,17 @@ class AnalyticsInitializer : public eng::Component {
   bool ready = false;  // the default app instance was obtained
   std::string status;  // the dependency check's answer
 
+  static eng::InstanceSlot<AnalyticsInitializer> instance;
+
   void Awake() override;
 
   // "available" when the local sink can write its file.
   static std::string CheckDependencies(const std::string& dataDir);
 
   static void Register();
+
+ private:
+  void Finish(const std::string& answer);
 };
 
 }  // namespace modique

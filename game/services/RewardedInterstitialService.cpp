@@ -43,7 +43,7 @@ void RewardedInterstitialService::Awake() {
 
 // The service starts the first frame consent allows ads (consent is asked anew every launch).
 void RewardedInterstitialService::Update() {
-  if (!started_ && AdMediator::ConsentAllows()) Start_();
+  if (!started_ && instance.get() == this && AdMediator::ConsentAllows()) Start_();
 }
 
 void RewardedInterstitialService::Start_() {
