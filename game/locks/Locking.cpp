@@ -1,6 +1,7 @@
 #include "locks/Locking.h"
 
 #include <map>
+#include <type_traits>
 
 #include "core/Counters.h"
 #include "core/keys.h"
@@ -196,6 +197,8 @@ bool Locking5::AnyLock() {
   return false;
 }
 
+void Locking5::AnyLockBound() { eng::LogLine("AnyLock ", AnyLock() ? "true" : "false"); }
+
 namespace {
 
 template <class T>
@@ -211,6 +214,7 @@ void RegisterMember(const char* name, int number) {
         {s.restore, eng::ArgKind::None,
          [c](eng::Component& l, const eng::MethodArg&) { static_cast<T&>(l).Restore(c); }});
   }
+  if constexpr (std::is_same_v<T, Locking5>) t.Method("AnyLock", &Locking5::AnyLockBound);
 }
 
 }  // namespace

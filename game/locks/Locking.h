@@ -119,6 +119,8 @@ class Locking5 final : public Locking {
   // The first locked dress, then top, then pair of shoes is stored unlocked (its overlay stays
   // until the wardrobe is next shown); false when all are unlocked.
   bool AnyLock();
+  // The same for a button or a script: logs "AnyLock true" or "AnyLock false".
+  void AnyLockBound();
 };
 class Locking6 final : public Locking {
  public:
