@@ -30,6 +30,8 @@ void Canvas::Draw(const std::vector<eng::DrawItem>& items) {
   draw_->WaitForPictures(items, kPictureWaitSeconds);
   draw_->Draw(items, Viewport{});
   SDL_RenderPresent(renderer_);
+  // A software texture is a second copy of each paint canvas; it is drawn only for a photo.
+  draw_->DropPixelTextures();
 }
 
 eng::PixelImage Canvas::Pixels() const {

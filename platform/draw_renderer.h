@@ -65,6 +65,8 @@ class DrawRenderer {
   bool HasTexture(const std::string& path) const;
   static constexpr size_t kDefaultCacheBudget = size_t(96) << 20;
   size_t CachedTexts() const { return texts_.size(); }
+  // Textures of run-time pictures go; the next draw uploads them again.
+  void DropPixelTextures();
 
  private:
   struct TextKey {
@@ -131,7 +133,6 @@ class DrawRenderer {
   std::unordered_map<uint64_t, PixelTexture> pixelTextures_;
   SDL_Texture* PixelsTexture(const eng::PixelPicture& p);
   void TrimPixelTextures();
-  void DropPixelTextures();
   std::map<std::string, TTF_Font*> fonts_;  // "name|px|outline"
   std::map<TextKey, TextTexture> texts_;
   SDL_Texture* white_ = nullptr;

@@ -45,65 +45,6 @@ std::string KeyName(int k) {
 WindowCapture::WindowCapture(SDL_Renderer* renderer, DrawRenderer& draw, Canvas& fallback)
     : r_(renderer), draw_(draw), fallback_(fallback) {}
 
-WindowCapture::~WindowCapture() {
-  if (target_) SDL_DestroyTexture(target_);
-}
-
-bool WindowCapture::DrawToTarget(const std::vector<eng::DrawItem>& items, eng::PixelImage* out,
-                                 std::string* why) {
-  const int w = static_cast<int>(eng::kReferenceWidth), h = static_cast<int>(eng::kReferenceHeight);
-  if (!r_ || !SDL_RenderTargetSupported(r_)) {
-    *why = "the renderer cannot draw into a texture";
-    return false;
-  }
-  if (!target_) {
-    target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) {
-      *why = std::string("render target: ") + SDL_GetError();
-      return false;
-    }
-  }
-  SDL_Texture* previous = SDL_GetRenderTarget(r_);
-  if (SDL_SetRenderTarget(r_, target_) != 0) {
-    *why = std::string("render target: ") + SDL_GetError();
-    return false;
-  }
-  // A photo holds every picture of the screen, however long their decodes take.
-  draw_.WaitForPictures(items, Canvas::kPictureWaitSeconds);
-  draw_.Draw(items, Viewport{});
-  out->width = w;
-  out->height = h;
-  out->rgba.assign(size_t(w) * h * 4, 0);
-  const int read =
-      SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(), w * 4);
-  if (read != 0) *why = std::string("reading the render target: ") + SDL_GetError();
-  // The window's frame goes on drawing where it was, whatever happened above.
-  if (SDL_SetRenderTarget(r_, previous) != 0 && read == 0) {
-    *why = std::string("restoring the render target: ") + SDL_GetError();
-    return false;
-  }
-  if (read != 0) return false;
-  for (size_t i = 3; i < out->rgba.size(); i += 4) out->rgba[i] = 255;  // the screen is opaque
-  return true;
-}
-
-eng::PixelImage WindowCapture::Capture() {
-  if (!fellBack_) {
-    std::vector<eng::DrawItem> items;
-    if (fallback_.source()) fallback_.source()(&items);
-    eng::PixelImage img;
-    std::string why;
-    if (DrawToTarget(items, &img, &why)) return img;
-    fellBack_ = true;
-    eng::LogLine("window: captures drawn in software from now on (", why, ")");
-    if (target_) {
-      SDL_DestroyTexture(target_);
-      target_ = nullptr;
-    }
-  }
-  return fallback_.Capture();
-}
-
 namespace {
 
 SDL_Window* OpenGameWindow(const WindowOptions& options) {

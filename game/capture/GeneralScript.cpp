@@ -6,6 +6,7 @@
 #include "capture/CaptureFiles.h"
 #include "core/Config.h"
 #include "engine/engine.h"
+#include "engine/scene/later_capture.h"
 #include "engine/store/log.h"
 #include "services/AdService.h"
 
@@ -48,12 +49,19 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (hide) hide->SetActive(false);
   if (show) show->SetActive(true);
   co_await eng::EndOfFrame();
-  // The encode starts at the grab and is taken at the save step, one frame later.
-  auto job = engine().files().EncodePngAsync(engine().screen().Capture(), path,
-                                             then == Then::Preview);
+  // The grab is this frame's picture; a window reads it back over the next frames, and the
+  // encode starts once it is in (at once where the screen gives it whole).
+  std::unique_ptr<eng::CaptureJob> grab = eng::CaptureLater(engine().screen());
+  std::unique_ptr<eng::PngJob> job;
+  if (grab->Ready())
+    job = engine().files().EncodePngAsync(grab->Take(), path, then == Then::Preview);
   co_await eng::EndOfFrame();
   if (hide) hide->SetActive(true);
   if (show) show->SetActive(false);
+  if (!job) {
+    if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
+    job = engine().files().EncodePngAsync(grab->Take(), path, then == Then::Preview);
+  }
 
   // The encode, the write and the read-back run on a worker; the game goes on meanwhile.
   if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
@@ -101,7 +109,9 @@ namespace {
 eng::Routine DiagnosticRoutine(eng::Engine& engine) {
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
-  auto job = engine.files().EncodePngAsync(engine.screen().Capture(), path, false);
+  std::unique_ptr<eng::CaptureJob> grab = eng::CaptureLater(engine.screen());
+  if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
+  auto job = engine.files().EncodePngAsync(grab->Take(), path, false);
   if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
   if (const eng::PngResult& r = job->Wait(); !r.ok) {
     eng::LogLine("Capture not saved: ", r.error);

@@ -1,10 +1,12 @@
 #include "capture/TakeImg.h"
 
+#include <memory>
 #include <utility>
 
 #include "capture/CaptureFiles.h"
 #include "core/keys.h"
 #include "engine/engine.h"
+#include "engine/scene/later_capture.h"
 #include "engine/store/log.h"
 
 namespace modique {
@@ -51,9 +53,11 @@ void TakeImg::OnPermission(bool granted) {
 eng::Routine TakeImg::CaptureRoutine() {
   isCapturing = true;
   co_await eng::EndOfFrame();
-  eng::PixelImage texture = engine().screen().Capture();
+  std::unique_ptr<eng::CaptureJob> grab = eng::CaptureLater(engine().screen());
   engine().phone().Vibrate(50);
   std::string name = capture::GalleryFileName(engine().clock().NowLocal());
+  if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
+  eng::PixelImage texture = grab->Take();
 
   auto job = engine().files().EncodePngAsync(std::move(texture), "", false);
   if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include "engine/scene/later_capture.h"
 #include "engine/scene/registry.h"
 #include "platform/session.h"
 #include "platform/window.h"
@@ -182,6 +183,23 @@ TEST_F(WindowCaptureTest, WindowRendererCaptureMatchesTheCanvasWithoutTheToast) 
 
     // A second capture reuses the target and sees the same scene.
     EXPECT_LT(Compare(session->engine()->screen().Capture(), shot).mean, 0.01);
+
+    // A grab read back over frames: nothing on its own frame, then a strip a frame, the same
+    // picture in the end.
+    eng::Screen& screen = session->engine()->screen();
+    auto grab = eng::CaptureLater(screen);
+    EXPECT_FALSE(grab->Ready()) << "the grab's own frame reads nothing back";
+    int frames = 1;  // not ready yet
+    while (!grab->Ready()) ASSERT_LT(++frames, 100);
+    EXPECT_EQ(frames, 1920 / plat::WindowCapture::kStripRows) << "the last strip is the ready one";
+    EXPECT_LT(Compare(grab->Take(), shot).mean, 0.01);
+    // The target drawn over while a grab is still being read: that grab is read to the end
+    // first.
+    auto pending = eng::CaptureLater(screen);
+    EXPECT_FALSE(pending->Ready());
+    screen.Capture();
+    EXPECT_TRUE(pending->Ready());
+    EXPECT_LT(Compare(pending->Take(), shot).mean, 0.01);
     session->EndGame();
     session->SetScreen(nullptr);
   }
