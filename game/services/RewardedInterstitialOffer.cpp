@@ -33,8 +33,9 @@ void RewardedInterstitialOffer::Open(std::function<void()> onClose) {
   SetText(rewardText, eng::Str(rewardAmount, " DIAMONDS"));
   if (auto* t = rewardText ? rewardText->GetComponent<eng::Text>() : nullptr)
     t->color = eng::Color{0x59 / 255.f, 0xdb / 255.f, 0xf8 / 255.f, 1};
-  StartCoroutine(Countdown());
+  // Paused first: a countdown of 0 accepts (and closes, resuming the game) at once.
   engine().time().timeScale = 0;
+  StartCoroutine(Countdown());
 }
 
 eng::Routine RewardedInterstitialOffer::Countdown() {

@@ -310,6 +310,20 @@ TEST(AdService, TheOfferPausesCountsDownAndClosesOnce) {
   EXPECT_EQ(w.store->ReadInt(keys::RewardedAdsCounter), 1);  // accepted by itself
 }
 
+TEST(AdService, AnOfferWithNoCountdownAcceptsAtOnceAndResumesTheGame) {
+  AdWorld w;
+  auto* service = modique::RewardedInterstitialService::Get();
+  ASSERT_NE(service, nullptr);
+  auto* offer = service->offerTemplate->GetComponent<modique::RewardedInterstitialOffer>();
+  offer->countdownLength = 0;
+  w.ads().ShowRewardedOffer(nullptr);
+  w.Run(0.1);
+  EXPECT_EQ(w.engine->time().timeScale, 1);
+  EXPECT_EQ(w.engine->FindPath("Services/RewardedOffer"), nullptr);
+  EXPECT_TRUE(w.Logged("rewardedInterstitialAd is not null"));
+  offer->countdownLength = 5;
+}
+
 // Builds a rewarded button bound to a sink on the event hub.
 modique::RewardedAdButton* AddButton(World& w, RewardSink** sink) {
   auto* root = w.engine->activeScene()->CreateRoot("Reward");
