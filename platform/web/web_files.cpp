@@ -44,7 +44,11 @@ class Job final : public eng::PngJob {
     // A grab asked for is saved, even when nobody waits for it.
     if (!task_->finished) task_->Run();
   }
-  bool Ready() const override { return task_->finished; }
+  // The encode runs in the frame that first asks (one thread: nobody else would run it).
+  bool Ready() const override {
+    if (!task_->finished) task_->Run();
+    return true;
+  }
   const eng::PngResult& Wait() override {
     if (!task_->finished) task_->Run();
     return task_->result;
