@@ -58,6 +58,7 @@ struct HttpResult {
 struct PixelImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
+  bool alpha = false;  // encoded with its alpha channel; screen grabs are opaque and drop it
 };
 
 // A local notification as the game asks for it.

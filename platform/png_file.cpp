@@ -58,10 +58,11 @@ bool EncodeRows(PngWriteState* st, const eng::PixelImage& image) {
   png_set_compression_level(png, 1);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               static_cast<png_uint_32>(image.height), 8,
+               image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   png_write_info(png, info);
-  png_set_filler(png, 0, PNG_FILLER_AFTER);  // rows are RGBA; the alpha byte is dropped
+  if (!image.alpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // rows are RGBA; alpha dropped
   const uint8_t* row = image.rgba.data();
   const size_t stride = static_cast<size_t>(image.width) * 4;
   for (int y = 0; y < image.height; ++y, row += stride)
@@ -273,8 +274,8 @@ void DesktopFiles::Work() {
   }
 }
 
-std::unique_ptr<eng::PngJob> DesktopFiles::EncodePngAsync(eng::PixelImage image,
-                                                          std::string path, bool verify) {
+std::unique_ptr<eng::PngJob> DesktopFiles::EncodePngAsync(eng::PixelImage image, std::string path,
+                                                          bool verify) {
   auto task = std::make_shared<Task>();
   task->image = std::move(image);
   task->path = std::move(path);

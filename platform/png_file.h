@@ -15,9 +15,9 @@
 
 namespace plat {
 
-// PNG of the RGB channels (alpha dropped) at zlib level 1 without row filters: our flat-shaded
-// screens compress about as well unfiltered, and a 1080 x 1920 one encodes in about 20 ms
-// instead of 80-100 ms at the default level with adaptive filters.
+// PNG of the RGB channels (alpha dropped unless `image.alpha`) at zlib level 1 without row
+// filters: our flat-shaded screens compress about as well unfiltered, and a 1080 x 1920 one
+// encodes in about 20 ms instead of 80-100 ms at the default level with adaptive filters.
 bool EncodePng(const eng::PixelImage& image, std::vector<uint8_t>* png, std::string* error);
 bool DecodePng(const std::vector<uint8_t>& png, eng::PixelImage* image, std::string* error);
 

@@ -47,6 +47,7 @@ eng::PixelImage Crop(const eng::PixelImage& src, int scale) {
 // Over white W and black B a pixel of colour C and coverage a shows W = aC + (1-a), B = aC.
 eng::PixelImage Unmatte(const eng::PixelImage& white, const eng::PixelImage& black) {
   eng::PixelImage out = black;
+  out.alpha = true;
   for (size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
     int diff = 0;
     for (int c = 0; c < 3; ++c)
@@ -77,11 +78,24 @@ struct Hidden {
   }
 };
 
+// Everything on the canvas but the figure and the background: panels and badges added to the
+// screen later stay out of the picture too.
 void HideControls(DressUp& d, Hidden* h) {
+  eng::SceneObject* canvas = d.object();
+  auto topOf = [canvas](eng::SceneObject* o) {
+    while (o && o->parent() != canvas) o = o->parent();
+    return o;
+  };
+  eng::SceneObject* figure = topOf(d.figure.Char);
+  eng::SceneObject* bg = topOf(d.screen.Bg);
+  if (figure) {
+    for (const auto& c : canvas->children())
+      if (c.get() != figure && c.get() != bg) h->Hide(c.get());
+    return;
+  }
   const auto& s = d.screen;
   for (auto* o : {s.MainGrid, s.Scroller, s.SemiFinalGrid, s.CoinsPanel, s.Homebtn, s.Okbtn,
-                  s.NextBtnInPainting, s.TimerObj, s.SceneOtherIcon, s.TutorialHand,
-                  d.lookbook.UndoBtn, d.lookbook.RedoBtn})
+                  s.NextBtnInPainting, s.TimerObj, s.SceneOtherIcon, s.TutorialHand})
     h->Hide(o);
 }
 
