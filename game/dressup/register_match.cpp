@@ -2,7 +2,6 @@
 #include "dressup/register_match.h"
 
 #include "dressup/BoardScore.h"
-#include "dressup/ChestPanelStandIn.h"
 #include "dressup/CompletePanel.h"
 #include "dressup/Congo.h"
 #include "dressup/DesciptionPanelOpen.h"
@@ -197,9 +196,6 @@ void RegisterMatchTypes() {
       .Field("ScoreValue", &ScoringScene::ScoreValue)
       .Field("Levelcount", &ScoringScene::Levelcount)
       .Field("oldscore", &ScoringScene::oldscore);
-  eng::Register<ChestPanelStandIn>("ChestPanelStandIn")
-      .Field("RewardText", &ChestPanelStandIn::RewardText)
-      .Method("Continue", &ChestPanelStandIn::Continue);
   eng::Register<MultiDescriptionPanel>("MultiDescriptionPanel")
       .Field("MyPanel", &MultiDescriptionPanel::MyPanel)
       .Field("OtherPanel", &MultiDescriptionPanel::OtherPanel)

@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/keys.h"
 #include "engine/scene/components.h"
+#include "rewards/AddCoinsAsReward.h"
 #include "rewards/Awards.h"
 #include "rewards/CashAnimateManager.h"
 #include "rewards/CoinsGenerator.h"
 #include "rewards/GiftBoxScript.h"
 #include "rewards/RewardPanels.h"
 #include "rewards/star_gotopos.h"
+#include "services/AnalyticsService.h"
 #include "tests/game/frontend/boot_world.h"
 
 namespace {
@@ -314,6 +317,50 @@ TEST(SliderGiftsChange, TheLockShowsBelowTheThresholdOnly) {
     w.Frames(1);
     EXPECT_EQ(lock->activeSelf(), v < 5) << v;
   }
+}
+
+TEST(AddCoinsAsReward, EachOperationPaysItsAmountAndReportsItsKey) {
+  World w;
+  Screen(w, [](eng::Scene& s) {
+    auto* root = s.CreateRoot("Rewards");
+    root->AddComponent<modique::AnalyticsService>();
+    auto* text = root->AddChild("Text");
+    text->AddComponent<eng::Text>();
+    auto* particle = root->AddChild("CoinsParticle");
+    particle->AddComponent<eng::Particles>();
+    auto* a = root->AddComponent<modique::AddCoinsAsReward>();
+    a->text = text;
+    a->coinSound = eng::Sound{"coins"};
+  });
+  w.Frames(1);
+  ASSERT_TRUE(modique::AddCoinsAsReward::instance);
+  auto* a = modique::AddCoinsAsReward::instance.get();
+  auto* analytics = w.Find<modique::AnalyticsService>("AnalyticsService");
+  modique::GameManager::Instance().Scoring = 45;
+  const struct {
+    void (*op)(modique::AddCoinsAsReward*);
+    int coins;
+    const char* key;
+  } cases[] = {
+      {[](modique::AddCoinsAsReward* r) { r->AddCoinsReward(25); }, 25, "Coins"},
+      {[](modique::AddCoinsAsReward* r) { r->AddCoinsReward(); }, 100, "Coins"},
+      {[](modique::AddCoinsAsReward* r) { r->AddCoinswithDress(); }, 10, "Coins"},
+      {[](modique::AddCoinsAsReward* r) { r->DoubleREward(); }, 90, "2xCoins"},
+  };
+  int total = 0;
+  for (const auto& c : cases) {
+    w.audio.played.clear();
+    c.op(a);
+    total += c.coins;
+    EXPECT_EQ(w.store->ReadInt(keys::TotalCoins), total) << c.key;
+    const auto& last = analytics->recent().back();
+    EXPECT_EQ(last["event"], "Rewarded Video");
+    EXPECT_EQ(last["params"][c.key], "DressUp");
+    EXPECT_EQ(w.audio.played, std::vector<std::string>{"coins"});
+    EXPECT_TRUE(
+        w.engine->FindPath("Rewards/CoinsParticle")->GetComponent<eng::Particles>()->isPlaying());
+  }
+  EXPECT_EQ(w.engine->FindPath("Rewards/Text")->GetComponent<eng::Text>()->text, "90");
 }
 
 }  // namespace
