@@ -167,9 +167,10 @@ eng::Routine SelfCrossPromotionHandler::UiUpdate(bool forceReplace,
   const int count = currentDescriptor->AppsCount;
   for (int i = 0; i < count; ++i) {
     if (!forceReplace && FileExists(IconPath(i))) continue;
-    auto ok = std::make_shared<bool>(false);
-    co_await DownloadIcon(i, ok);
-    if (*ok) continue;
+    auto fetch = std::make_shared<IconFetch>();
+    DownloadIcon(i, fetch);
+    while (!fetch->done) co_await eng::NextFrame();
+    if (fetch->ok) continue;
     eng::LogLine("SelfCrossPromo: Failded to load image");
     // The old file under this number may show another game now: drop it, so it is fetched
     // again later instead of standing for the wrong store page.
@@ -201,40 +202,49 @@ eng::Routine SelfCrossPromotionHandler::UiUpdate(bool forceReplace,
   if (!forceReplace && !updateDone) CheckForUpdates();
 }
 
-eng::Routine SelfCrossPromotionHandler::DownloadIcon(int index, std::shared_ptr<bool> ok) {
-  if (!Reachable()) co_return;
+void SelfCrossPromotionHandler::DownloadIcon(int index, std::shared_ptr<IconFetch> fetch) {
+  if (!Reachable()) {
+    fetch->done = true;
+    return;
+  }
   const std::string url = currentDescriptor->Items[index].IconUrl;
-  if (url.empty()) co_return;
+  if (url.empty()) {
+    fetch->done = true;
+    return;
+  }
   eng::LogLine("Path is ", url);
-  auto answer = std::make_shared<std::optional<eng::HttpResult>>();
-  engine().phone().HttpGetCapped(url, kIconMaxBytes,
-                                 [answer](const eng::HttpResult& r) { *answer = r; });
-  co_await eng::WaitUntil([answer] { return answer->has_value(); });
-  const eng::HttpResult& r = **answer;
+  engine().phone().HttpGetCapped(
+      url, kIconMaxBytes, [this, alive = life_.alive, index, fetch](const eng::HttpResult& r) {
+        fetch->done = true;
+        if (*alive) fetch->ok = KeepIcon(index, r);
+      });
+}
+
+bool SelfCrossPromotionHandler::KeepIcon(int index, const eng::HttpResult& r) {
   if (!r.ok) {
     eng::LogLine(kTag, "icon ", index, " download failed: ", r.error);
-    co_return;
+    return false;
   }
   int64_t w = 0, h = 0;
   eng::PixelImage image;
   std::string error;
   if (!PngHeaderSize(r.body, &w, &h)) {
-    eng::LogLine(kTag, "icon ", index, " is not a PNG");
-    co_return;
+    eng::LogLine(kTag, "icon ", index, " is not a PNG (", r.body.size(), " bytes)");
+    return false;
   }
   if (w > kIconMaxSide || h > kIconMaxSide) {
     eng::LogLine(kTag, "icon ", index, " is ", w, " x ", h, ", larger than ", kIconMaxSide);
-    co_return;
+    return false;
   }
   if (!engine().files().DecodePng(r.body, &image, &error)) {
     eng::LogLine(kTag, "icon ", index, " is not a PNG: ", error);
-    co_return;
+    return false;
   }
   if (!engine().files().ReplaceFile(IconPath(index), r.body, &error)) {
     eng::LogLine(kTag, "icon ", index, " not saved: ", error);
-    co_return;
+    return false;
   }
-  *ok = true;
+  return true;
 }
 
 bool SelfCrossPromotionHandler::ShowIcon(eng::SceneObject* target, int index) {

@@ -14,6 +14,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/session_state.h"
+#include "engine/services.h"
 #include "promo/CrossPromoDescriptor.h"
 
 namespace modique {
@@ -59,7 +60,12 @@ class SelfCrossPromotionHandler : public eng::Component {
   void CheckForUpdates();
   eng::Routine CatalogueUpdate(std::string text);
   eng::Routine UiUpdate(bool forceReplace, std::optional<CrossPromoDescriptor> previous);
-  eng::Routine DownloadIcon(int index, std::shared_ptr<bool> ok);
+  struct IconFetch {
+    bool done = false, ok = false;
+  };
+  // Asks for icon `index`; `fetch` is done when the answer is in (at once when there is none).
+  void DownloadIcon(int index, std::shared_ptr<IconFetch> fetch);
+  bool KeepIcon(int index, const eng::HttpResult& r);
   bool ShowIcon(eng::SceneObject* target, int index);
   void HidePromoImage();
   bool FileExists(const std::string& path) const;
