@@ -19,9 +19,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from families import (figure, wardrobe, makeup, scenes, ui, people, match,  # noqa: E402
-                      stickers, logo, front, rewards, lookbook, daily)
+                      stickers, logo, front, rewards, lookbook, daily, shadesets)
 
-FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front, match, rewards, lookbook, daily]
+FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front, match, rewards, lookbook, daily, shadesets]
 
 
 def collect():

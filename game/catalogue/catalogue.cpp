@@ -97,7 +97,7 @@ bool ParseWardrobe(const json& doc, Catalogue* c, std::string* error) {
       if (!Str(ij, "picture", &it.picture, true, at, error) ||
           !Str(ij, "icon", &it.icon, true, at, error) ||
           !Str(ij, "lock", &lock, false, at, error) || !Int(ij, "price", &it.price, at, error) ||
-          !Int(ij, "hours", &it.hours, at, error))
+          !Int(ij, "hours", &it.hours, at, error) || !Int(ij, "reward", &it.reward, at, error))
         return false;
       if (!ParseLockKind(lock, &it.lock)) {
         *error = at + ": unknown lock kind \"" + lock + "\"";
@@ -199,6 +199,8 @@ bool ParseLockKind(const std::string& text, LockKind* out) {
     *out = LockKind::Timed;
   else if (text == "video")
     *out = LockKind::Video;
+  else if (text == "gift")
+    *out = LockKind::Gift;
   else
     return false;
   return true;
@@ -214,6 +216,8 @@ const char* LockKindName(LockKind kind) {
       return "timed";
     case LockKind::Video:
       return "video";
+    case LockKind::Gift:
+      return "gift";
   }
   return "free";
 }
@@ -393,7 +397,7 @@ void CatalogueCheck::WardrobeItem(const json& ij, const std::string& id, const s
   }
   LockKind kind;
   if (!ParseLockKind(lock, &kind)) {
-    Fault(at + ": bad lock kind \"" + lock + "\" (free, coins, timed or video)");
+    Fault(at + ": bad lock kind \"" + lock + "\" (free, coins, timed, video or gift)");
     return;
   }
   int price = 0, hours = 0;
@@ -406,6 +410,12 @@ void CatalogueCheck::WardrobeItem(const json& ij, const std::string& id, const s
   if (price < 0) Fault(at + ": negative price");
   if (kind == LockKind::Coins && price <= 0) Fault(at + ": coin lock without a price");
   if (kind == LockKind::Timed && hours <= 0) Fault(at + ": timed lock without \"hours\"");
+  if (kind == LockKind::Gift) {
+    int reward = 0;
+    if (ij.contains("reward") && ij["reward"].is_number_integer())
+      eng::JsonToInt(ij["reward"], &reward);
+    if (reward < 1 || reward > 3) Fault(at + ": gift lock without a \"reward\" of 1, 2 or 3");
+  }
   if (id == "skin") {
     // the dress-up screen loads the hand layers by tone number
     const std::string t = std::to_string(n);

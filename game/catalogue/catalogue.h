@@ -8,9 +8,9 @@
 
 namespace modique {
 
-enum class LockKind { Free, Coins, Timed, Video };
+enum class LockKind { Free, Coins, Timed, Video, Gift };
 
-// "free", "coins", "timed", "video"; false for anything else.
+// "free", "coins", "timed", "video", "gift"; false for anything else.
 bool ParseLockKind(const std::string& text, LockKind* out);
 const char* LockKindName(LockKind kind);
 
@@ -20,7 +20,8 @@ struct CatalogueItem {
   std::string icon;     // button icon
   int price = 0;
   LockKind lock = LockKind::Free;
-  int hours = 0;  // timed locks only
+  int hours = 0;   // timed locks only
+  int reward = 0;  // gift locks only: the gift-track reward (1..3) that opens it
 };
 
 struct CatalogueCategory {

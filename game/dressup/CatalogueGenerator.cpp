@@ -144,7 +144,8 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
   const std::string lockCall = node.value("lockCall", "");
   const std::string lockTarget = node.value("lockTarget", "");  // default: the overlay itself
   // Video and timed locks may carry an overlay of their own (a video badge, a timer's lock).
-  nlohmann::json videoLock = lock, timedLock = lock;
+  nlohmann::json videoLock = lock, timedLock = lock, giftLock;
+  if (!content.Prefab(node.value("giftLockPrefab", "ItemLockGift"), &giftLock, error)) return false;
   if (node.contains("videoLockPrefab") &&
       !content.Prefab(node["videoLockPrefab"].get<std::string>(), &videoLock, error))
     return false;
@@ -183,8 +184,11 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
       (*btn)["interactable"] = false;
       nlohmann::json l = it.lock == LockKind::Video   ? videoLock
                          : it.lock == LockKind::Timed ? timedLock
+                         : it.lock == LockKind::Gift  ? giftLock
                                                       : lock;
       l["name"] = it.key;
+      if (it.lock == LockKind::Gift)
+        if (nlohmann::json* gl = ComponentOf(l, "ShadeSetLock")) (*gl)["reward"] = it.reward;
       if (!lockCall.empty() && it.lock == LockKind::Coins)
         if (nlohmann::json* lb = ComponentOf(l, "Button")) {
           nlohmann::json call = {{"call", lockCall}, {"arg", it.price}};

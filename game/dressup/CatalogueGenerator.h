@@ -35,7 +35,8 @@ class DressupContent {
 //   <key>  the lock overlay (from `lockPrefab`, default "ItemLock"), named by the unlock key,
 //          for items whose lock is not "free"; its button calls `lockCall` on `lockTarget`
 //          (default: the overlay) with the price. Video and timed items take their overlay
-//          from `videoLockPrefab` / `timedLockPrefab` when given.
+//          from `videoLockPrefab` / `timedLockPrefab` when given; gift items from
+//          `giftLockPrefab` (default "ItemLockGift"), its ShadeSetLock told the reward.
 // The button calls `target`'s DressUp select operation with the item number, then
 // DressUp.CallAdAfterFive (unless "ad": false). As a field value ("field": "pictures" |
 // "icons" | "glows" | "keys" | "buttons"), the parallel array; "glows" and "buttons" need

@@ -5,6 +5,7 @@
 #include "dressup/PaintSettings.h"
 #include "dressup/QuendiDrag.h"
 #include "dressup/RunParticleAndSoundOnPainting.h"
+#include "dressup/ShadeSetLock.h"
 
 namespace modique {
 
@@ -43,6 +44,7 @@ void RegisterDressUpPaint(eng::TypeBuilder<DressUp>& t) {
 }
 
 void RegisterPaintTypes() {
+  ShadeSetLock::Register();
   using C = PaintCanvas;
   eng::Register<PaintCanvas>("PaintCanvas")
       .Field("referenceImage", &C::referenceImage)
