@@ -1,6 +1,8 @@
 """The painted make-up designs of the three gift-track shade sets (rainbow, unicorn, metallic),
 on the rig canvas like the other designs, with their tools."""
 
+import math
+
 import rig
 from rig import CX, EYE_Y, EYE_DX, CHEEK_Y, CHEEK_DX, LIPS_Y, BROW_Y
 from svg import Doc, path, ellipse, circle, smooth, star_path, light
@@ -73,6 +75,13 @@ def tool(kind, name):
     body = text[text.index('>') + 1:text.rindex('</svg>')]
     d = Doc(160, 360)
     d.add(body)
+    # the set's colours on the head, where they read at button size
+    head = {'blush': (80, 76, 20), 'lips': (80, 96, 14)}.get(kind)
+    if head:
+        hx, hy, r = head
+        for k, c in enumerate(SETS[name]):
+            a = -math.pi / 2 + 2 * math.pi * k / 6
+            d.add(circle(hx + r * math.cos(a), hy + r * math.sin(a), 9, c, '#ffffff', 2.5))
     for k, c in enumerate(SETS[name][:3]):
         d.add(circle(80, 236 + 24 * k, 10, c, '#ffffff', 3))
     return d.text()
