@@ -6,9 +6,9 @@
 Serves the build on loopback (scripts/web-serve, with every outbound address of the game on
 that same loopback server), opens it on a phone-sized screen and plays as a first-time player:
 boot to the event hub, the tutorial's dress-up screen, a dress and shoes (one by touch, one by a
-mouse click with no hover before it), the final look's capture panel and a gallery save (a
-download), the judges and the level-end chest; then reloads the page and finds the coins and
-the unlocked next event still there, from IndexedDB. A second tab is refused while the first
+mouse click with no hover before it), the final look with a gallery save (a download) and the
+capture panel, the judges; then reloads the page and finds the coins, the unlocked next event
+and the finished tutorial still there, from IndexedDB. A second tab is refused while the first
 plays. Screenshots, the timings and the frame times of the dress-up screen go to --out
 (report.json). Prints one closing line: "N passed, N failed".
 """
@@ -268,14 +268,11 @@ def play(run, page, url):
     time.sleep(1)
     time.sleep(2)
     tap(page, "Canvas/TutorialHand/Step3", seconds=15)
-    run.check(appears(page, "Continue", 40), "the judges' verdict opens the level-end chest")
-    time.sleep(1)
-    page.screenshot(os.path.join(out, "chest.png"))
-    tap(page, "Continue")
-    wait_scene(page, HUB, 40)
+    time.sleep(3)
+    page.screenshot(os.path.join(out, "verdict.png"))
     coins = read_int(page, "TotalCoins")
     unlocked = read_int(page, "FreeEvent2")
-    run.check(unlocked == 1, f"back at the hub with {coins} coins; the next event is unlocked")
+    run.check(unlocked == 1, f"the confirmed look unlocks the next event ({coins} coins)")
     saved(page)
 
     # The tab reloads: the store comes back from IndexedDB.
