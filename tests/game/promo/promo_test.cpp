@@ -32,12 +32,12 @@
 #include "promo/SelfCrossPromotionHandler.h"
 #include "tests/game/fake_audio.h"
 #include "tests/game/frontend/boot_world.h"
-#include "tests/game/promo/promo_server.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
 using modique::SelfCrossPromotionHandler;
-using promo_test::Server;
+using Server = test_support::LoopbackServer;
 namespace fs = std::filesystem;
 
 constexpr const char* kOwnId = "studio.pixie.modique";

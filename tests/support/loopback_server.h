@@ -1,6 +1,6 @@
 #pragma once
-// A loopback HTTP server for cross-promotion tests: 127.0.0.1 on a port of its own, one thread a
-// connection, routes answered by handlers that write raw responses. Stopped by its destructor.
+// A loopback HTTP server for tests: 127.0.0.1 on a port of its own, one thread a connection,
+// routes answered by handlers that write raw responses. Stopped by its destructor.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-namespace promo_test {
+namespace test_support {
 
-class Server {
+class LoopbackServer {
  public:
-  using Handler = std::function<void(Server& s, int fd)>;
-  Server() {
+  using Handler = std::function<void(LoopbackServer& s, int fd)>;
+  LoopbackServer() {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -37,7 +37,7 @@ class Server {
     listen(fd_, 16);
     accept_ = std::thread([this] { Accept(); });
   }
-  ~Server() {
+  ~LoopbackServer() {
     stop_ = true;
     accept_.join();
     for (auto& t : workers_) t.join();
@@ -48,9 +48,12 @@ class Server {
     std::lock_guard lock(mu_);
     routes_[path] = std::move(h);
   }
+  void On(const std::string& path, std::function<void(int fd)> h) {
+    On(path, Handler([h = std::move(h)](LoopbackServer&, int fd) { h(fd); }));
+  }
   void Body(const std::string& path, const std::string& body,
             const std::string& type = "application/json") {
-    On(path, [body, type](Server&, int fd) {
+    On(path, [body, type](LoopbackServer&, int fd) {
       Send(fd, "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
                    std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     });
@@ -128,4 +131,4 @@ class Server {
   std::vector<std::thread> workers_;  // only the accept thread adds to it
 };
 
-}  // namespace promo_test
+}  // namespace test_support
