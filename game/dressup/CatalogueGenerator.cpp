@@ -140,7 +140,6 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
   if (!content.Prefab(node.value("prefab", "ItemButton"), &button, error)) return false;
   if (!content.Prefab(node.value("lockPrefab", "ItemLock"), &lock, error)) return false;
   const std::string target = node.value("target", "Canvas");
-  const bool ad = node.value("ad", true);
   const std::string lockCall = node.value("lockCall", "");
   const std::string lockTarget = node.value("lockTarget", "");  // default: the overlay itself
   // Video and timed locks may carry an overlay of their own (a video badge, a timer's lock).
@@ -178,7 +177,6 @@ bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohma
                         {"call", also.value("call", "")},
                         {"arg", n + also.value("argOffset", 0)}});
     }
-    if (ad) clicks.push_back({{"target", target}, {"call", "DressUp.CallAdAfterFive"}});
     (*btn)["onClick"] = clicks;
     if (it.lock != LockKind::Free) {
       (*btn)["interactable"] = false;

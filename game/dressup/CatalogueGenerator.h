@@ -37,8 +37,8 @@ class DressupContent {
 //          (default: the overlay) with the price. Video and timed items take their overlay
 //          from `videoLockPrefab` / `timedLockPrefab` when given; gift items from
 //          `giftLockPrefab` (default "ItemLockGift"), its ShadeSetLock told the reward.
-// The button calls `target`'s DressUp select operation with the item number, then
-// DressUp.CallAdAfterFive (unless "ad": false). As a field value ("field": "pictures" |
+// The button calls `target`'s DressUp select operation with the item number and nothing that
+// paces ads: an interstitial never answers an item tap. As a field value ("field": "pictures" |
 // "icons" | "glows" | "keys" | "buttons"), the parallel array; "glows" and "buttons" need
 // "path", the object path of the grid's content.
 bool ExpandCatalogue(DressupContent& content, const nlohmann::json& node, nlohmann::json* out,

@@ -35,12 +35,12 @@ TEST(CatalogueGenerator, BuildsOneButtonPerItemWithItsCallsAndLock) {
   EXPECT_EQ(free1["name"], "dressBtn1");
   EXPECT_EQ((*Component(*Child(free1, "Icon"), "Image"))["picture"], "icons/dress/1");
   ASSERT_NE(Child(free1, "Glow"), nullptr);
+  // The select alone: an item tap never paces an interstitial.
   const json& clicks = (*Component(free1, "Button"))["onClick"];
-  ASSERT_EQ(clicks.size(), 2u);
+  ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0]["call"], "DressUp.DressChange");
   EXPECT_EQ(clicks[0]["arg"], 1);
   EXPECT_EQ(clicks[0]["target"], "Canvas");
-  EXPECT_EQ(clicks[1]["call"], "DressUp.CallAdAfterFive");
   EXPECT_EQ(Child(free1, "Dress1"), nullptr);
 
   // Locked items wait for their overlay, named by the unlock key; coin locks sell on it.
@@ -97,8 +97,7 @@ TEST(CatalogueGenerator, PaintShadesCallTheirTools) {
   DressupContent content(MODIQUE_CONTENT_DIR);
   json out;
   std::string error;
-  ASSERT_TRUE(
-      modique::ExpandCatalogue(content, {{"category", "paint_lips"}, {"ad", false}}, &out, &error));
+  ASSERT_TRUE(modique::ExpandCatalogue(content, {{"category", "paint_lips"}}, &out, &error));
   const json& clicks = (*Component(out[2], "Button"))["onClick"];
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0]["call"], "DressUp.LipsPaintFunt");
