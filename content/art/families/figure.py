@@ -56,6 +56,7 @@ def body(doc, tone):
     out.append(path(smooth([(CX - 30, 360), (CX - 16, 378), (CX, 376)], closed=False), 'none', sh, 2.5))
     out.append(path(smooth([(CX + 30, 360), (CX + 16, 378), (CX, 376)], closed=False), 'none', sh, 2.5))
     out.append(ellipse(CX, 500, 2.5, 4, sh))
+    out.append(base_layer(doc))
     # ears behind the head
     for s in (1, -1):
         ex = CX + s * EAR_DX
@@ -65,6 +66,24 @@ def body(doc, tone):
     out.append(toned(doc, [rig.head_path()], c, line, LINE_W, off=(7, 2)))
     out.append(face_features(doc, c))
     doc.add(''.join(out))
+
+
+BASE_COLOUR = '#e4dee9'
+
+
+def base_layer(doc):
+    """A plain strapless bodysuit under every garment: whatever is taken off, the model is never bare.
+    Its top stays under the lowest neckline and its sides inside every garment's side line."""
+    th = rig.torso_half
+    half = [(CX, 368), (CX + 40, 360), (CX + th(360), 358, 'c')]
+    half += [(CX + th(y), y) for y in (380, 408, rig.WAIST_Y, 500, rig.HIP_Y)]
+    half += [(CX + th(582), 582, 'c'), (CX + 44, 606), (CX + 16, 630, 'c'), (CX, 632)]
+    shape = smooth(mirror_half_pts(half))
+    c = BASE_COLOUR
+    out = toned(doc, [shape], c, shade(c, 0.38), 4, off=(6, 2))
+    hem = smooth([(CX - th(360) + 2, 366), (CX - 40, 368), (CX, 376), (CX + 40, 368), (CX + th(360) - 2, 366)],
+                 closed=False)
+    return out + path(hem, 'none', shade(c, 0.12), 2.5)
 
 
 def head_only(doc, tone, face=True):
@@ -145,11 +164,26 @@ def hand_lines(doc, c, side):
             doc.add(path(pts, 'none', sh, 2))
 
 
+# Where the front layers take the arm over: just below the elbow, under the end of every sleeve.
+FRONT_TOP = rig.ELBOW[1] + 6
+FRONT_FADE = 12
+
+
 def front_hand(doc, tone, side):
-    c = SKINS[tone]
-    doc.add(toned(doc, [rig.hand_shape(side)], c, skin_line(c), 0, off=(6, 0)))
-    doc.add(path(rig.hand_edge(side), 'none', skin_line(c), LINE_W / 2.0 + 0.5))
-    hand_lines(doc, c, side)
+    """The forearm and hand, drawn over skirts and gowns: the whole arm's own strokes below the
+    elbow, fading in over the back layer's identical pixels. A hard cut would leave a dark seam
+    where the texture is filtered against transparent black."""
+    n = len(doc.body)
+    arm(doc, tone, side)
+    strokes = ''.join(doc.body[n:])
+    del doc.body[n:]
+    gid, mid = doc.uid('g'), doc.uid('m')
+    doc.defn('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
+             '<stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff"/>'
+             '</linearGradient>' % (gid, FRONT_TOP, FRONT_TOP + FRONT_FADE))
+    doc.defn('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%s" height="%s">'
+             '<rect width="%s" height="%s" fill="url(#%s)"/></mask>' % (mid, rig.W, rig.H, rig.W, rig.H, gid))
+    doc.add('<g mask="url(#%s)">%s</g>' % (mid, strokes))
 
 
 # ---- fallback garments ------------------------------------------------------------------

@@ -88,8 +88,9 @@ def skirt_half(top_y, top_w, hem, hem_w, shape='aline', style='plain', highlow=0
 
 
 def sleeve_pts(kind):
-    """Sleeve outline over the viewer's left arm; mirror it for the other."""
-    ends = {'cap': 350, 'short': 390, 'elbow': 505, 'long': 668, 'puff': 360, 'flutter': 370, 'bell': 668}
+    """Sleeve outline over the viewer's left arm; mirror it for the other. Sleeves end at the
+    elbow at most: below it the front-hand layers draw the forearm over every garment."""
+    ends = {'cap': 350, 'short': 390, 'elbow': 505, 'puff': 360, 'flutter': 370, 'bell': 505}
     end = ends[kind]
     pts = [p for p in rig.ARM if p[1] < end - 2]
     ex, ew = rig.arm_at(end)
@@ -102,7 +103,7 @@ def sleeve_pts(kind):
     if kind == 'flutter':
         return [(252, 282), (226, 300), (204, 362, 'c'), (232, 388), (262, 390), (286, 374, 'c'), (292, 318), (282, 288)]
     if kind == 'bell':
-        return [(248, 284)] + outer[:-2] + [(ex - 40, 690, 'c'), (ex + 38, 690, 'c')] + inner[2:] + [(288, 300)]
+        return [(248, 284)] + outer[:-2] + [(ex - 40, end, 'c'), (ex + 38, end, 'c')] + inner[2:] + [(288, 300)]
     return [(248, 284)] + outer[:-1] + [outer[-1] + ('c',), inner[0] + ('c',)] + inner[1:] + [(288, 300)]
 
 

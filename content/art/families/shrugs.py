@@ -6,10 +6,10 @@ from svg import smooth, path, toned, shade, light, ink, mirror_x, circle
 from families.garments import sleeve_pts
 from patterns import pattern
 
-SHRUGS = [('#ffffff', 'short', None), ('#f7a8c4', 'long', None), ('#c6b3f0', 'elbow', 'lace'),
-          ('#9ccaf6', 'short', 'dots'), ('#fbf2e4', 'fur', None), ('#2f2433', 'long', None),
+SHRUGS = [('#ffffff', 'short', None), ('#f7a8c4', 'elbow', None), ('#c6b3f0', 'elbow', 'lace'),
+          ('#9ccaf6', 'short', 'dots'), ('#fbf2e4', 'fur', None), ('#2f2433', 'elbow', None),
           ('#ffe27f', 'elbow', None), ('#8fb8e8', 'denim', None), ('#ffb58f', 'short', 'floral'),
-          ('#a5e3c3', 'long', 'stripes')]
+          ('#a5e3c3', 'elbow', 'stripes')]
 
 
 def shrug(doc, n):
@@ -24,7 +24,7 @@ def shrug(doc, n):
             blobs.append(smooth([(x - 22, y), (x, y - 22), (x + 22, y), (x, y + 24)]))
         doc.add(toned(doc, blobs, c, shade(c, 0.35), 4, off=(4, 2)))
         return
-    sl = {'short': 'short', 'long': 'long', 'elbow': 'elbow', 'denim': 'elbow'}[kind]
+    sl = {'short': 'short', 'elbow': 'elbow', 'denim': 'elbow'}[kind]
     pts = sleeve_pts(sl)
     body = [(248, 280), (CX - 40, 266), (CX - 30, 290), (CX - 56, 350), (CX - 70, 390, 'c'), (CX - 92, 360),
             (CX - 100, 320), (238, 300)]

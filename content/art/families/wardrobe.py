@@ -22,7 +22,7 @@ DRESSES = [
     dict(c='#f0607a', pat='hearts', pc='#ffd0da', neck='sweetheart', hem=920, hw=175, bow='#ffd0da', bowat=(CX, 350),
          bowsize=0.7),
     dict(c='#f3c66b', pat='sparkle', pc='#fff3c4', neck='strap', hem=1150, hw=180, highlow=250, back=True),
-    dict(c='#8f8be0', pat='stars', pc='#fff3a8', neck='round', sleeves='long', hem=1000, hw=170, belt='#fff3a8'),
+    dict(c='#8f8be0', pat='stars', pc='#fff3a8', neck='round', sleeves='elbow', hem=1000, hw=170, belt='#fff3a8'),
     dict(c='#ffc4a3', neck='strap', hem=1040, hw=200, style='ruffle', tiers=[640, 840], back=True),
     dict(c='#fbf6f2', pat='lace', pc='#e8cfd8', neck='square', sleeves='flutter', hem=950, hw=165),
     dict(c='#ee8fb0', neck='offshoulder', hem=1100, hw=210, shape='ball', bow='#fff0f6', bowsize=1.2,
@@ -77,7 +77,7 @@ TOPS = [
     dict(c='#bde4ff', neck='square', sleeves='puff', style='peplum'),
     dict(c='#fff0a6', neck='offshoulder', style='knot', pat='stripes', pc='#ffffff'),
     dict(c='#c7b4f3', neck='halter', pat='sparkle', pc='#ffffff'),
-    dict(c='#a6e8cf', neck='vneck', sleeves='long', buttons=4),
+    dict(c='#a6e8cf', neck='vneck', sleeves='elbow', buttons=4),
     dict(c='#ff9f8f', neck='sweetheart', hem=466, belt=None, pat='floral', pc='#fff3c8'),
     dict(c='#fdf6ee', neck='round', sleeves='bell', collar='#f7a8c4'),
     dict(c='#7fc8d8', neck='round', sleeves='elbow', pat='hstripes', pc='#ffffff'),
@@ -466,7 +466,7 @@ def crop_for(cat, n):
     if cat == 'shrug':
         from families import shrugs
         kind = shrugs.SHRUGS[n - 1][1]
-        bottom = {'short': 420, 'elbow': 530, 'denim': 530, 'long': 690, 'fur': 360}[kind]
+        bottom = {'short': 420, 'elbow': 530, 'denim': 530, 'fur': 360}[kind]
         return (180, 250, 360, bottom - 250)
     if cat == 'bracelet':
         return (178, 624, 72, 50)
