@@ -151,8 +151,12 @@ bool DispatchEvents(const WindowGeometry& g, eng::Engine* e, FingerPointer* fing
       case SDL_KEYDOWN:
         if (!ev.key.repeat && e) {
           std::string name = KeyName(ev.key.keysym.sym);
-          if (!name.empty()) e->KeyDown(name);
+          if (!name.empty() && name != "Back") e->KeyDown(name);
         }
+        break;
+      case SDL_KEYUP:
+        // The phone's back key counts on release.
+        if (e && KeyName(ev.key.keysym.sym) == "Back") e->KeyDown("Back");
         break;
       case SDL_WINDOWEVENT:
         if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e->FocusChanged(false);

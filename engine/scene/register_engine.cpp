@@ -1,5 +1,6 @@
 // Registers the built-in component types under the names screen files and scripts use.
 
+#include "engine/input/back_key.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 
@@ -115,6 +116,8 @@ void RegisterEngineTypes() {
   Register<DrawOrder>("DrawOrder").Field("order", &DrawOrder::order);
 
   Register<Mask>("Mask").Field("size", &Mask::size).Field<bool>("enabled", &Mask::enabled);
+
+  RegisterBackKeyTypes();
 }
 
 }  // namespace eng

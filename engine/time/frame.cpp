@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 
+#include "engine/input/back_key.h"
 #include "engine/internal.h"
 #include "engine/store/log.h"
 
@@ -47,6 +48,8 @@ void Engine::Frame(double realDt) {
   std::vector<PointerEvent> events;
   events.swap(pointerEvents_);
   for (auto& e : events) HandlePointer(e);
+  // Before Update: a screen's own test of the key sees it only when nothing here took it.
+  if (input_.GetKeyDown("Back") && HandleBackKey(*this)) input_.keysDown.erase("Back");
 
   auto liveComponents = [this](std::vector<Component*>* out) {
     std::vector<SceneObject*> objs;

@@ -168,7 +168,10 @@ void PollSdl(eng::Engine* e) {
     if (!e) continue;
     if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
       const std::string name = KeyName(ev.key.keysym.sym);
-      if (!name.empty()) e->KeyDown(name);
+      if (!name.empty() && name != "Back") e->KeyDown(name);
+    } else if (ev.type == SDL_KEYUP) {
+      // The phone's back key counts on release.
+      if (KeyName(ev.key.keysym.sym) == "Back") e->KeyDown("Back");
     } else if (ev.type == SDL_WINDOWEVENT) {
       if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e->FocusChanged(false);
       if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e->FocusChanged(true);
