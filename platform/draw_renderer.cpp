@@ -336,13 +336,8 @@ const DrawRenderer::TextTexture* DrawRenderer::RenderText(const TextKey& key) {
   }
   TTF_Font* font = ttfReady_ ? Font(key.font, key.px, key.outline) : nullptr;
   if (!font) return nullptr;
-  int col = key.align % 3;
-  TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                           : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Surface* s =
-      TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                     static_cast<Uint32>(std::max(0, key.wrapWidth)));
+  // One line: the fitting has already broken the text into lines.
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   TextTexture t;
   t.tex = SDL_CreateTextureFromSurface(r_, s);
@@ -356,6 +351,9 @@ const DrawRenderer::TextTexture* DrawRenderer::RenderText(const TextKey& key) {
 }
 
 void DrawRenderer::TrimTextCache() {
+  if (layouts_.size() >= 600)
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+      it = frame_ - it->second.lastUse > 60 ? layouts_.erase(it) : std::next(it);
   if (texts_.size() < 600) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUse > 60) {
@@ -367,30 +365,54 @@ void DrawRenderer::TrimTextCache() {
   }
 }
 
+int DrawRenderer::LineWidth(const std::string& font, int px, std::string_view line) {
+  TTF_Font* f = ttfReady_ ? Font(font, px, 0) : nullptr;
+  const std::string text(line);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
+    return static_cast<int>(text.size()) * px / 2;
+  return w;
+}
+
+int DrawRenderer::LineHeight(const std::string& font, int px) {
+  TTF_Font* f = ttfReady_ ? Font(font, px, 0) : nullptr;
+  return f ? TTF_FontHeight(f) : px;
+}
+
+int DrawRenderer::LineSkip(const std::string& font, int px) {
+  TTF_Font* f = ttfReady_ ? Font(font, px, 0) : nullptr;
+  return f ? TTF_FontLineSkip(f) : px;
+}
+
+const eng::TextLayout& DrawRenderer::Layout(const eng::Text& t, float boxW, float boxH,
+                                            float scale) {
+  std::string key = eng::Str(eng::FontOf(t), "|", t.fontSize, "|", t.wrap, "|",
+                             t.outlineColor.a > 0 ? t.outlineWidth : 0, "|", std::lround(boxW), "|",
+                             std::lround(boxH), "|", std::lround(scale * 4096), "|",
+                             std::lround(eng::TextScale() * 4096), "|", t.text);
+  auto it = layouts_.find(key);
+  if (it == layouts_.end())
+    it = layouts_.emplace(std::move(key), CachedLayout{eng::FitText(t, boxW, boxH, scale, *this)})
+             .first;
+  it->second.lastUse = frame_;
+  return it->second.layout;
+}
+
 void DrawRenderer::DrawLabel(const DrawItem& it, const Viewport& vp) {
   const eng::Text* t = it.text;
   if (!t || t->text.empty() || it.color.a <= 0) return;
-  const float k = it.textScale * vp.scale;
-  int px = std::max(1, static_cast<int>(std::lround(t->fontSize * k)));
-  float boxW = std::fabs(it.size.x) > 0 ? std::fabs(it.size.x) : t->size.x * it.textScale;
-  float boxH = std::fabs(it.size.y) > 0 ? std::fabs(it.size.y) : t->size.y * it.textScale;
-  TextKey key{t->bold ? std::string("bold") : t->font,
-              t->text,
-              px,
-              t->wrap ? static_cast<int>(std::lround(boxW * vp.scale)) : 0,
-              static_cast<int>(t->align),
-              0};
-  const TextTexture* main = RenderText(key);
-  if (!main) return;
-  const int col = key.align % 3, row = key.align / 3;
-  const float bw = boxW * vp.scale, bh = boxH * vp.scale;
+  const eng::LabelBox box = eng::LabelBoxOf(it, vp.scale);
+  const float k = box.scale, bw = box.w, bh = box.h;
+  const eng::TextLayout& layout = Layout(*t, bw, bh, k);
+  if (layout.lines.empty()) return;
+  const std::string font = eng::FontOf(*t);
+  const int col = static_cast<int>(t->align) % 3, row = static_cast<int>(t->align) / 3;
   const float cx = it.center.x * vp.scale + vp.offsetX, cy = it.center.y * vp.scale + vp.offsetY;
   const float left = cx - bw / 2, top = cy - bh / 2;
-  auto place = [&](int w, int h) {
-    float x = col == 0 ? left : col == 1 ? left + (bw - w) / 2 : left + bw - w;
-    float y = row == 0 ? top : row == 1 ? top + (bh - h) / 2 : top + bh - h;
-    return SDL_FRect{x, y, float(w), float(h)};
-  };
+  const float blockW = static_cast<float>(layout.width), blockH = static_cast<float>(layout.height);
+  const float blockX = col == 0 ? left : col == 1 ? left + (bw - blockW) / 2 : left + bw - blockW;
+  const float blockY = row == 0 ? top : row == 1 ? top + (bh - blockH) / 2 : top + bh - blockH;
+  const int skip = LineSkip(font, layout.px);
   const float angle = -it.rotation;
   auto blit = [&](const TextTexture* tt, SDL_FRect dst, const eng::Color& c) {
     Tint(tt->tex, c);
@@ -401,26 +423,38 @@ void DrawRenderer::DrawLabel(const DrawItem& it, const Viewport& vp) {
       SDL_RenderCopyExF(r_, tt->tex, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
     }
   };
-  SDL_FRect dst = place(main->w, main->h);
   const float alpha = it.color.a;
-  if (t->shadowColor.a > 0) {
-    eng::Color sc = t->shadowColor;
-    sc.a *= alpha;
-    float off = std::max(1.f, 3 * k);
-    blit(main, {dst.x + off, dst.y + off, dst.w, dst.h}, sc);
-  }
-  if (t->outlineColor.a > 0 && t->outlineWidth > 0) {
-    TextKey ok = key;
-    ok.outline = std::max(1, static_cast<int>(std::lround(t->outlineWidth * k)));
-    if (const TextTexture* o = RenderText(ok)) {
-      eng::Color oc = t->outlineColor;
-      oc.a *= alpha;
-      // The outlined glyphs are wider by the outline on each side.
-      float dx = (o->w - main->w) / 2.f, dy = (o->h - main->h) / 2.f;
-      blit(o, {dst.x - dx, dst.y - dy, float(o->w), float(o->h)}, oc);
+  const float pad = static_cast<float>(layout.outline);
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    if (layout.lines[i].empty()) continue;
+    TextKey key{font, layout.lines[i], layout.px, 0, 0, 0};
+    const TextTexture* main = RenderText(key);
+    if (!main) continue;
+    const float w = static_cast<float>(main->w);
+    float x = col == 0   ? blockX + pad
+              : col == 1 ? blockX + (blockW - w) / 2
+                         : blockX + blockW - pad - w;
+    float y = blockY + pad + static_cast<float>(i) * skip;
+    SDL_FRect dst{x, y, w, static_cast<float>(main->h)};
+    if (t->shadowColor.a > 0) {
+      eng::Color sc = t->shadowColor;
+      sc.a *= alpha;
+      float off = std::max(1.f, 3 * k);
+      blit(main, {dst.x + off, dst.y + off, dst.w, dst.h}, sc);
     }
+    if (layout.outline > 0) {
+      TextKey ok = key;
+      ok.outline = layout.outline;
+      if (const TextTexture* o = RenderText(ok)) {
+        eng::Color oc = t->outlineColor;
+        oc.a *= alpha;
+        // The outlined glyphs are wider by the outline on each side.
+        float dx = (o->w - main->w) / 2.f, dy = (o->h - main->h) / 2.f;
+        blit(o, {dst.x - dx, dst.y - dy, float(o->w), float(o->h)}, oc);
+      }
+    }
+    blit(main, dst, it.color);
   }
-  blit(main, dst, it.color);
 }
 
 }  // namespace plat

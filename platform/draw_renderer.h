@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/draw/text_fit.h"
 #include "engine/engine.h"
 #include "platform/picture_decoder.h"
 
@@ -28,10 +29,10 @@ struct Viewport {
   static Viewport Fit(int w, int h);
 };
 
-class DrawRenderer {
+class DrawRenderer final : public eng::TextMetrics {
  public:
   DrawRenderer(SDL_Renderer* renderer, std::string contentDir);
-  ~DrawRenderer();
+  ~DrawRenderer() override;
   DrawRenderer(const DrawRenderer&) = delete;
   DrawRenderer& operator=(const DrawRenderer&) = delete;
 
@@ -67,6 +68,11 @@ class DrawRenderer {
   size_t CachedTexts() const { return texts_.size(); }
   // Textures of run-time pictures go; the next draw uploads them again.
   void DropPixelTextures();
+
+  // ---- text metrics (the fonts texts draw with) ----
+  int LineWidth(const std::string& font, int px, std::string_view line) override;
+  int LineHeight(const std::string& font, int px) override;
+  int LineSkip(const std::string& font, int px) override;
 
  private:
   struct TextKey {
@@ -135,6 +141,13 @@ class DrawRenderer {
   void TrimPixelTextures();
   std::map<std::string, TTF_Font*> fonts_;  // "name|px|outline"
   std::map<TextKey, TextTexture> texts_;
+  // Fitted layouts by text, style and box; a label is laid out again only when one changes.
+  struct CachedLayout {
+    eng::TextLayout layout;
+    uint64_t lastUse = 0;
+  };
+  std::map<std::string, CachedLayout> layouts_;
+  const eng::TextLayout& Layout(const eng::Text& t, float boxW, float boxH, float scale);
   SDL_Texture* white_ = nullptr;
   SDL_Texture* pill_ = nullptr;
   std::vector<SDL_Rect> clips_;

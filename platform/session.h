@@ -84,6 +84,7 @@ class Session final : public eng::GameHost {
   bool stopping() const override;
   std::string StatsLine() override;
   eng::Audio* audio() override { return audio_.get(); }
+  eng::TextMetrics* textMetrics() override { return &canvas_->renderer(); }
 
   // One frame of `dt` seconds; in headless runs the wall clock moves by dt.
   void Frame(double dt);

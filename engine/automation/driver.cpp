@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <sstream>
 
+#include "engine/draw/text_fit.h"
 #include "engine/engine.h"
+#include "engine/input/shapes.h"
 #include "engine/scene/components.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world_commands.h"
@@ -1164,6 +1167,99 @@ Outcome ScriptDriver::ExpectPlaying(const Words& w) {
                             what, playing ? " playing" : " not playing"));
 }
 
+// ---- legibility ----
+
+namespace {
+
+// A size in reference pixels, whole when it is whole: "105", "119.6".
+std::string Px(float v) {
+  const float tenths = std::round(v * 10) / 10;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, tenths == std::round(tenths) ? "%.0f" : "%.1f", tenths);
+  return buf;
+}
+
+bool Under(const SceneObject* o, const SceneObject* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+// Shown objects of the loaded screens (or of `root`'s subtree) in tree order.
+void ShownObjects(Engine& e, const SceneObject* root, std::vector<const SceneObject*>* out) {
+  std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+    if (!o.activeSelf()) return;
+    out->push_back(&o);
+    for (auto& c : o.children()) walk(*c);
+  };
+  if (root) {
+    if (root->IsShown()) walk(*root);
+    return;
+  }
+  if (Scene* active = e.activeScene())
+    for (auto& r : active->roots()) walk(*r);
+  for (auto& r : e.persistentScene().roots()) walk(*r);
+}
+
+}  // namespace
+
+Outcome ScriptDriver::ExpectTextFits(const Words& w) {
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  SceneObject* root = nullptr;
+  if (w.size() == 2 && !(root = Resolve(w[1], &why))) return Outcome::Err(why);
+  TextMetrics* metrics = host_.textMetrics();
+  if (!metrics) return Outcome::Err("no fonts to measure texts with");
+  std::vector<DrawItem> items;
+  e->BuildDrawList(&items);
+  std::vector<std::string> faults;
+  for (const DrawItem& it : items) {
+    if (it.kind != DrawItem::Label || !it.text || !it.object) continue;
+    if (root && !Under(it.object, root)) continue;
+    const Vec3 scale = it.object->LossyScale();
+    if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
+    const LabelBox box = LabelBoxOf(it, 1);
+    const TextLayout l = FitText(*it.text, box.w, box.h, box.scale, *metrics);
+    if (l.fits) continue;
+    faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" needs ", l.width, " x ",
+                         l.height, " at ", l.px, " px in a box of ", Px(box.w), " x ", Px(box.h)));
+  }
+  std::string list;
+  for (const std::string& f : faults) list += (list.empty() ? "" : "; ") + f;
+  return Outcome::Check(
+      faults.empty(),
+      Str(faults.size(), faults.size() == 1 ? " text does not" : " texts do not", " fit: ", list));
+}
+
+Outcome ScriptDriver::ExpectTouchSize(const Words& w) {
+  double n = 0;
+  if (!ParseDouble(w[1], &n) || n < 0) return Usage(w[0]);
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  SceneObject* root = nullptr;
+  if (w.size() == 3 && !(root = Resolve(w[2], &why))) return Outcome::Err(why);
+  std::vector<const SceneObject*> shown;
+  ShownObjects(*e, root, &shown);
+  std::vector<std::string> faults;
+  for (const SceneObject* o : shown) {
+    if (!internal::IsTouchArea(o)) continue;
+    if (auto* b = o->GetComponent<Button>(); b && (!b->interactable || !b->enabled)) continue;
+    const Vec3 scale = o->LossyScale();
+    if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
+    Vec2 c, size;
+    if (!e->TouchRect(o, &c, &size)) continue;
+    if (size.x + 1e-3f >= n && size.y + 1e-3f >= n) continue;
+    faults.push_back(Str(o->Path(), " (", Px(size.x), " x ", Px(size.y), ")"));
+  }
+  std::string list;
+  for (const std::string& f : faults) list += (list.empty() ? "" : ", ") + f;
+  return Outcome::Check(
+      faults.empty(), Str(faults.size(), faults.size() == 1 ? " touch area is" : " touch areas are",
+                          " smaller than ", w[1], " x ", w[1], ": ", list));
+}
+
 // One entry per command: its name, how many words it takes after the name, its usage line and
 // its handler. A wrong number of words answers with the usage line before the handler runs.
 const ScriptDriver::Command ScriptDriver::kCommands[] = {
@@ -1203,6 +1299,8 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"stats", 0, 0, "stats", &ScriptDriver::Stats},
     {"expect-sound", 1, 1, "expect-sound NAME", &ScriptDriver::ExpectSound},
     {"expect-playing", 2, 2, "expect-playing TARGET yes|no", &ScriptDriver::ExpectPlaying},
+    {"expect-text-fits", 0, 1, "expect-text-fits [TARGET]", &ScriptDriver::ExpectTextFits},
+    {"expect-touch-size", 1, 2, "expect-touch-size N [TARGET]", &ScriptDriver::ExpectTouchSize},
 };
 
 const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) {

@@ -18,6 +18,7 @@ class Engine;
 class ManualClock;
 class SceneObject;
 class SettingsStore;
+class TextMetrics;
 
 // What the driver needs from the program that runs the game.
 class GameHost {
@@ -48,6 +49,8 @@ class GameHost {
   }
   // The sound output, which keeps account of the sounds started (default: the running game's).
   virtual Audio* audio();
+  // The font metrics the screen's texts draw with; null when nothing draws texts.
+  virtual TextMetrics* textMetrics() { return nullptr; }
 };
 
 class ScriptDriver {
@@ -128,6 +131,8 @@ class ScriptDriver {
   Outcome Stats(const Words& w);
   Outcome ExpectSound(const Words& w);
   Outcome ExpectPlaying(const Words& w);
+  Outcome ExpectTextFits(const Words& w);
+  Outcome ExpectTouchSize(const Words& w);
 
   Outcome Tap(const std::string& target);
   Outcome Call(SceneObject* on, const std::string& method, const std::vector<std::string>& args);
