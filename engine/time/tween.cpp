@@ -115,7 +115,9 @@ enum class Prop {
   ColorProp,
   Alpha,
   Value,
-  PathProp
+  PathProp,
+  ShakeProp,
+  PulseProp
 };
 
 struct TweenData {
@@ -153,10 +155,12 @@ void Capture(TweenData& t) {
       break;
     }
     case Prop::LocalMove:
+    case Prop::ShakeProp:
       t.from[0] = o->localPosition.x, t.from[1] = o->localPosition.y,
       t.from[2] = o->localPosition.z;
       break;
     case Prop::Scale:
+    case Prop::PulseProp:
       t.from[0] = o->localScale.x, t.from[1] = o->localScale.y, t.from[2] = o->localScale.z;
       break;
     case Prop::RotateZ:
@@ -255,6 +259,17 @@ void ApplyAt(TweenData& t, float k) {
     case Prop::PathProp:
       o->SetPosition(PathAt(t, k));
       break;
+    case Prop::ShakeProp: {
+      // to: amplitude, swings. The swing dies away to nothing at the end.
+      const float off = k >= 1 ? 0 : t.to[0] * (1 - k) * std::sin(2 * kPi * t.to[1] * k);
+      o->localPosition = {t.from[0] + off, t.from[1], t.from[2]};
+      break;
+    }
+    case Prop::PulseProp: {
+      const float f = k >= 1 || k <= 0 ? 1 : 1 + (t.to[0] - 1) * std::sin(kPi * k);
+      o->localScale = {t.from[0] * f, t.from[1] * f, t.from[2]};
+      break;
+    }
   }
 }
 
@@ -551,6 +566,35 @@ Tween Value(SceneObject* owner, float from, float to, float duration,
   t->apply = std::move(apply);
   t->duration = duration;
   return e->tweens().impl->Add(std::move(t));
+}
+
+namespace {
+
+// A feedback tween of the same kind still running on `o` ends at its rest value first, so the
+// new one captures the rest value, not a point part-way through the old swing.
+Tween Feedback(SceneObject* o, Prop prop, std::initializer_list<float> to, float duration) {
+  Engine* e = EngineOf(o);
+  if (!e) return Tween();
+  auto& s = *e->tweens().impl;
+  std::vector<TweenId> running;
+  for (auto& t : s.list)
+    if (!t->dead && t->target == o && t->prop == prop) running.push_back(t->id);
+  for (TweenId id : running)
+    if (TweenData* t = s.Find(id)) s.Complete(*t);
+  Tween made = Make(o, prop, to, duration);
+  made.SetEase(Ease::Linear);
+  return made;
+}
+
+}  // namespace
+
+Tween Shake(SceneObject* o, float amplitude, float duration, int swings) {
+  return Feedback(o, Prop::ShakeProp, {amplitude, static_cast<float>(std::max(1, swings))},
+                  duration);
+}
+
+Tween Pulse(SceneObject* o, float peak, float duration) {
+  return Feedback(o, Prop::PulseProp, {peak}, duration);
 }
 
 int Kill(SceneObject* target, bool complete) {

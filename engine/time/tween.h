@@ -82,6 +82,12 @@ Tween ScrollVertical(ScrollView* view, float normalizedTo, float duration);
 Tween ScrollHorizontal(ScrollView* view, float normalizedTo, float duration);
 Tween ColorTo(Image* image, Color to, float duration);
 Tween Alpha(SceneObject* o, float to, float duration);  // image or text on the object
+// Answers to a tap: a sideways shake of `amplitude` local units that dies away over `swings`
+// swings, and a swell of the scale to `peak` times and back. Both end exactly where they
+// began; one started while the object still shakes (or pulses) first puts it back, so quick
+// repeated taps never leave it off its place. Linear unless eased otherwise.
+Tween Shake(SceneObject* o, float amplitude, float duration, int swings = 4);
+Tween Pulse(SceneObject* o, float peak, float duration);
 // A plain value; the tween is bound to `owner` (killed with it; may be null).
 Tween Value(SceneObject* owner, float from, float to, float duration,
             std::function<void(float)> apply);
