@@ -7,10 +7,10 @@ Serves the build on loopback (scripts/web-serve, with every outbound address of 
 that same loopback server), opens it on a phone-sized screen and plays as a first-time player:
 boot to the event hub, the tutorial's dress-up screen, a dress and shoes (one by touch, one by a
 mouse click with no hover before it), the final look with a gallery save (a download) and the
-capture panel, the judges; then reloads the page and finds the coins, the unlocked next event
-and the finished tutorial still there, from IndexedDB. A second tab is refused while the first
-plays. Screenshots, the timings and the frame times of the dress-up screen go to --out
-(report.json). Prints one closing line: "N passed, N failed".
+capture panel, the judges, the level-end chest past its interstitial; then reloads the page and
+finds the coins the chest paid, the unlocked next event and the finished tutorial still there,
+from IndexedDB. A second tab is refused while the first plays. Screenshots, the timings and the
+frame times of the dress-up screen go to --out (report.json). Prints one closing line: "N passed, N failed".
 """
 import argparse
 import json
@@ -270,9 +270,21 @@ def play(run, page, url):
     tap(page, "Canvas/TutorialHand/Step3", seconds=15)
     time.sleep(3)
     page.screenshot(os.path.join(out, "verdict.png"))
-    coins = read_int(page, "TotalCoins")
     unlocked = read_int(page, "FreeEvent2")
-    run.check(unlocked == 1, f"the confirmed look unlocks the next event ({coins} coins)")
+    run.check(unlocked == 1, "the confirmed look unlocks the next event")
+
+    # The chest: the interstitial paced at it is closed, then "No thanks" pays the reward.
+    if appears(page, "AdInterstitialClose", 10):
+        page.screenshot(os.path.join(out, "interstitial.png"))
+        tap(page, "AdInterstitialClose")
+    run.check(appears(page, "Canvas/ChestPanle/NothanksBtn", 15), "the level-end chest opens")
+    time.sleep(1)
+    page.screenshot(os.path.join(out, "chest.png"))
+    tap(page, "Canvas/ChestPanle/NothanksBtn")
+    page.wait_for("Module.ccall('modique_web_read_int', 'number', ['string'], ['TotalCoins']) > 0",
+                  10, "the chest's coins")
+    coins = read_int(page, "TotalCoins")
+    run.check(coins > 0, f"the chest pays its reward ({coins} coins)")
     saved(page)
 
     # The tab reloads: the store comes back from IndexedDB.
