@@ -3,6 +3,7 @@
 #include "locks/CharacterCustom.h"
 #include "locks/InterstitialItemUnlock.h"
 #include "locks/LevelLock.h"
+#include "locks/LockFeedback.h"
 #include "locks/LockItemsHandler.h"
 #include "locks/LockRewardPanel.h"
 #include "locks/Locking.h"
@@ -24,6 +25,7 @@ void RegisterLocksTypes() {
   LockRewardPanel::Register();
   RewardedItemUnlock::Register();
   InterstitialItemUnlock::Register();
+  LockFeedback::Register();
 }
 
 }  // namespace modique
