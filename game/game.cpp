@@ -11,6 +11,7 @@ void RegisterGameTypes() {
   RegisterLocksTypes();
   RegisterPromoTypes();
   RegisterRewardsTypes();
+  RegisterFamilyTypes();
 }
 
 void InstallGenerators(eng::ScreenLoader& loader, const std::string& contentDir) {

@@ -31,6 +31,7 @@ void RegisterCaptureTypes();
 void RegisterPromoTypes();
 void RegisterRewardsTypes();
 void RegisterLocksTypes();
+void RegisterFamilyTypes();
 void ResetCoreState();
 void ResetFrontendState();
 void ResetServicesState();

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/store/log.h"
 #include "engine/time/tween.h"
+#include "family/FamilySettings.h"
 #include "frontend/GetLevelGif.h"
 #include "services/AnalyticsService.h"
 
@@ -169,6 +170,8 @@ void DressUp::StyleScoreAddSave() {
 }
 
 void DressUp::StyleScoreAddSaveOfMultiPlayer() {
+  // A match on a relaxed timer is not raced like the others: it climbs no rank.
+  if (family::TimerRelaxed(engine())) return;
   const std::string& name = scene()->name();
   if (name == scenes::MultiInternationalCelebrity ||
       name == scenes::MultiInternationalCelebrityEvents)
@@ -493,9 +496,11 @@ void DressUp::NextbtnClicked() {
   SoundsPlay();
   SetShown(screen.SubmittingPanel, false);
   AddGiftTrackDot(store);
+  // A win on a relaxed timer is played, paid and shown, but not counted.
+  const bool countsWin = competition.winingtrue && !family::TimerRelaxed(engine());
   if (IsEventFlow()) {
     SetShown(j.ChestPanle, true);
-    if (competition.winingtrue) AddToCounter(store, keys::TotalWins, 1);
+    if (countsWin) AddToCounter(store, keys::TotalWins, 1);
     return;
   }
   SetShown(j.Congo_, true);
@@ -508,7 +513,7 @@ void DressUp::NextbtnClicked() {
   AddToCounter(store, keys::TotalCoins, j.Score1);
   GameManager::Instance().Scoring = j.Score1;
   SetText(j.StyleScoreTxt, std::to_string(j.MyStyleScoreValue));
-  if (competition.winingtrue) AddToCounter(store, keys::TotalWins, 1);
+  if (countsWin) AddToCounter(store, keys::TotalWins, 1);
   ShowCharForMultiEventsForConoPanel();
 }
 

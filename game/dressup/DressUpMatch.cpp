@@ -11,6 +11,8 @@
 #include "engine/engine.h"
 #include "engine/store/log.h"
 #include "engine/time/tween.h"
+#include "family/FamilySettings.h"
+#include "family/SpendConfirm.h"
 
 namespace modique {
 
@@ -133,8 +135,11 @@ void DressUp::RefreshCountdown() {
 // the level tuning (and every stored best time) rests on that pace.
 eng::Routine DressUp::CountdownRoutine() {
   auto& m = match;
+  // A relaxed timer stretches every tick; with the timer off nothing counts down.
+  const double tick = family::TimerFactor(engine());
+  if (tick <= 0) co_return;
   for (;;) {
-    co_await eng::Wait(1);
+    co_await eng::Wait(tick);
     if (m.second > 0) {
       --m.second;
       SetText(m.sec, TwoDigits(m.second));
@@ -160,6 +165,7 @@ eng::Routine DressUp::CountdownRoutine() {
 void DressUp::BeginCountdown() { StartCoroutine(CountdownRoutine()); }
 
 void DressUp::StartOpponentTiming() {
+  if (family::TimerFactor(engine()) <= 0) SetShown(screen.TimerObj, false);
   TimeMechanismOfOpponent();
   StartCoroutine(CountdownRoutine());
 }
@@ -199,6 +205,7 @@ void DressUp::GetMoreTimes() {
   SoundsPlay();
   auto& store = engine().store();
   if (store.ReadInt(keys::TotalCoins) < kExtraTimeCost) return;
+  if (!SpendConfirm::Confirmed(*this, kExtraTimeCost, [this] { GetMoreTimes(); })) return;
   store.WriteInt(keys::TotalCoins, store.ReadInt(keys::TotalCoins) - kExtraTimeCost);
   GrantExtraTime();
 }
@@ -216,8 +223,10 @@ void DressUp::GrantExtraTime() {
 
 eng::Routine DressUp::ExtraTimeRoutine() {
   auto& m = match;
+  const double factor = family::TimerFactor(engine());
+  const double tick = factor > 0 ? factor : 1;
   for (;;) {
-    co_await eng::Wait(1);
+    co_await eng::Wait(tick);
     if (m.second > 0) {
       --m.second;
       SetText(m.sec, TwoDigits(m.second));

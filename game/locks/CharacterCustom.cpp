@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "family/SpendConfirm.h"
 #include "frontend/MainSelection.h"
 #include "locks/LockParts.h"
 #include "services/AdService.h"
@@ -75,6 +76,7 @@ void CharacterCustom::SelectTone() {
 
 void CharacterCustom::BuyTone() {
   if (store().ReadInt(keys::TotalCoins) < price) return;
+  if (!SpendConfirm::Confirmed(*this, price, [this] { BuyTone(); })) return;
   AddToCounter(store(), keys::TotalCoins, -price);
   store().WriteInt(keys::Skin(PlayerClick), 1);
   ChangeSkin(PlayerClick);

@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
 #include "engine/time/tween.h"
+#include "family/SpendConfirm.h"
 #include "locks/LockParts.h"
 
 namespace modique {
@@ -56,6 +57,7 @@ bool LevelLock::Pay() {
     return true;
   }
   if (store().ReadInt(keys::TotalCoins) < _CoinToUnlock) return false;
+  if (!SpendConfirm::Confirmed(*this, _CoinToUnlock, [this] { Pay(); })) return true;
   AddToCounter(store(), keys::TotalCoins, -_CoinToUnlock);
   store().WriteInt(object()->name, 1);
   SetLock();

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "family/SpendConfirm.h"
 #include "locks/LockParts.h"
 
 namespace modique {
@@ -156,6 +157,7 @@ void Locking::BuyItems() {
     engine().phone().Vibrate(50);
     return;
   }
+  if (!SpendConfirm::Confirmed(*this, count1, [this] { BuyItems(); })) return;
   const int balance = AddToCounter(store(), keys::TotalCoins, -count1);
   eng::LogLine("coins left ", balance);
   locks::SetButton(Obj->parent(), true);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "family/FamilySettings.h"
 #include "services/ConsentService.h"
 #include "services/LocalAdNetwork.h"
 
@@ -188,6 +189,10 @@ eng::Routine AdMediator::RunPrebid(PrebidRequest request,
 
 void AdMediator::ShowInterstitialDirect() {
   if (!ConsentAllows() || !net_) return;
+  if (family::FamilySafeOn(engine())) {
+    eng::LogLine("Family-safe mode: no interstitial");
+    return;
+  }
   eng::LogLine("show insterstial");
   if (net_->InterstitialReady()) {
     net_->ShowInterstitial();

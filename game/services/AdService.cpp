@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "family/FamilySettings.h"
 #include "services/AdMediator.h"
 #include "services/AnalyticsService.h"
 #include "services/ConnectivityProbe.h"
@@ -71,6 +72,10 @@ bool AdService::Allowed() const { return ConsentService::CanRequestAdsNow(); }
 
 void AdService::ShowInterstitial(Adspref placement) {
   currentPlacement = placement;
+  if (family::FamilySafeOn(engine())) {
+    eng::LogLine("Family-safe mode: no interstitial");
+    return;
+  }
   if (!engine().phone().NetworkReachable()) return;
   auto* probe = ConnectivityProbe::instance.get();
   if (!probe) {
@@ -127,6 +132,13 @@ bool AdService::HasPendingReward() const {
 }
 
 void AdService::ShowRewardedOffer(std::function<void()> closeAction) {
+  // The offer starts a video by itself; family-safe mode plays one only when asked for.
+  if (family::FamilySafeOn(engine())) {
+    eng::LogLine("Family-safe mode: no rewarded offer");
+    if (closeAction)
+      engine().Post([fn = std::move(closeAction)] { Guarded("Offer close action", fn); });
+    return;
+  }
   if (auto* s = RewardedInterstitialService::Get()) {
     s->ShowRewardedOffer(std::move(closeAction));
     return;

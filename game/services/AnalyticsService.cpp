@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "family/FamilySettings.h"
 #include "services/AddReporting.h"
 
 namespace modique {
@@ -33,6 +34,13 @@ std::string AnalyticsService::path() const {
 
 void AnalyticsService::Write(const std::string& sink, const std::string& name,
                              const std::vector<std::pair<std::string, std::string>>& params) {
+  // Family-safe mode: no event, and none of what it carries, leaves the game.
+  if (family::FamilySafeOn(engine())) {
+    ++withheldEvents;
+    eng::LogLine("Family-safe mode: analytics event withheld: ", sink, " \"", name, "\"");
+    return;
+  }
+  ++sentEvents;
   nlohmann::json line = nlohmann::json::object();
   line["time"] = engine().clock().NowLocal().Format("yyyy-MM-ddTHH:mm:ss");
   line["sink"] = sink;
@@ -120,6 +128,8 @@ void AnalyticsService::SendRetentionReport() {
 void AnalyticsService::Register() {
   eng::Register<AnalyticsService>("AnalyticsService")
       .Field("fileName", &AnalyticsService::fileName)
+      .Field("sentEvents", &AnalyticsService::sentEvents)
+      .Field("withheldEvents", &AnalyticsService::withheldEvents)
       .Method("LevelStart", &AnalyticsService::BoundLevelStart)
       .Method("LevelComplete", &AnalyticsService::BoundLevelComplete)
       .Method("LogNamedEvent", &AnalyticsService::BoundNamedEvent)

@@ -19,6 +19,8 @@ namespace modique {
 class AnalyticsService : public eng::Component {
  public:
   std::string fileName = "analytics.jsonl";
+  int sentEvents = 0;      // events written this run
+  int withheldEvents = 0;  // events kept back by family-safe mode
 
   static eng::InstanceSlot<AnalyticsService> instance;
   static AnalyticsService* Get() { return instance.get(); }

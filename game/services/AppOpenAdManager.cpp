@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "family/FamilySettings.h"
 #include "services/LocalMobileAds.h"
 
 namespace modique {
@@ -36,6 +37,10 @@ void AppOpenAdManager::Start() {
 }
 
 void AppOpenAdManager::LoadAd(const std::string& unit) {
+  if (family::FamilySafeOn(engine())) {
+    Log("family-safe mode: no app-open ad");
+    return;
+  }
   LocalMobileAds* sdk = LocalMobileAds::instance.get();
   if (!sdk) {
     Log("no mobile-ads service");
@@ -58,6 +63,10 @@ void AppOpenAdManager::LoadAd(const std::string& unit) {
 
 void AppOpenAdManager::ShowAdIfAvailable() {
   LocalMobileAds* sdk = LocalMobileAds::instance.get();
+  if (family::FamilySafeOn(engine())) {
+    Log("family-safe mode: no app-open ad");
+    return;
+  }
   if (!ad_ || showing || !sdk) {
     Log("IsAdAvailable: ", TrueFalse(IsAdAvailable()));
     Log("IsAdAvailable: ", TrueFalse(IsAdAvailable()));
