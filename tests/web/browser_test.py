@@ -3,14 +3,15 @@
 
     tests/web/browser_test.py [--build build-web] [--out DIR]
 
-Serves the build on loopback (scripts/web-serve, with every outbound address of the game on
-that same loopback server), opens it on a phone-sized screen and plays as a first-time player:
-boot to the event hub, the tutorial's dress-up screen, a dress and shoes (one by touch, one by a
+Serves the build on loopback (scripts/web-serve, with every outbound address of the game on that
+same loopback server), opens it on a phone-sized screen and plays as a first-time player: boot
+to the event hub, the tutorial's dress-up screen, a dress and shoes (one by touch, one by a
 mouse click with no hover before it), the final look with a gallery save (a download) and the
 capture panel, the judges, the level-end chest past its interstitial; then reloads the page and
 finds the coins the chest paid, the unlocked next event and the finished tutorial still there,
-from IndexedDB. A second tab is refused while the first plays. Screenshots, the timings and the
-frame times of the dress-up screen go to --out (report.json). Prints one closing line: "N passed, N failed".
+from IndexedDB, and once more with the server gone, from the service worker's copy. A second tab
+is refused while the first plays. Screenshots, the timings and the frame times of the dress-up
+screen go to --out (report.json). Prints one closing line: "N passed, N failed".
 """
 import argparse
 import json
@@ -202,7 +203,7 @@ def saved(page, seconds=10):
     page.wait_for("window.modiqueStats && modiqueStats.saved()", seconds, "the IndexedDB write")
 
 
-def play(run, page, url):
+def play(run, page, url, stop_server):
     out = run.out
     page.call("Page.navigate", url=url)
     first = page.wait_for("window.modiqueStats && modiqueStats.firstFrameMs", 120, "first frame")
@@ -301,6 +302,20 @@ def play(run, page, url):
     run.check(read_int(page, "FreeEvent2") == 1, "after a reload FreeEvent2 is still unlocked")
     run.check(read_int(page, "TutorialCompleted") == 1, "after a reload the tutorial is done")
 
+    # The server goes away: the service worker's copy starts the game with no network.
+    workers = page.eval("navigator.serviceWorker.getRegistrations().then(function(r){"
+                        "return r.length;})", await_promise=True)
+    run.check(workers == 1, "the page has put its service worker in place")
+    stop_server()
+    page.call("Page.reload", ignoreCache=False)
+    time.sleep(0.5)
+    page.wait_for("window.modiqueStats && modiqueStats.firstFrameMs", 120, "first frame offline")
+    wait_scene(page, HUB, 60)
+    time.sleep(1.5)
+    page.screenshot(os.path.join(out, "hub-offline.png"))
+    run.check(read_int(page, "TotalCoins") == coins,
+              f"with the server gone the game starts from its cached copy ({coins} coins)")
+
 
 def main():
     ap = argparse.ArgumentParser()
@@ -322,7 +337,11 @@ def main():
         chromium, run.devtools_port = start_chromium(os.path.join(work, "profile"))
         page = open_page(run.devtools_port)
         page.call("Page.setDownloadBehavior", behavior="allow", downloadPath=out)
-        play(run, page, f"http://127.0.0.1:{port}/index.html")
+        def stop_server():
+            server.terminate()
+            server.wait(10)
+
+        play(run, page, f"http://127.0.0.1:{port}/index.html", stop_server)
     except Exception as e:  # noqa: BLE001 - any fault of the run is a failed check
         run.check(False, f"{type(e).__name__}: {e}")
         if page:
@@ -348,7 +367,7 @@ def main():
                 chromium.wait(10)
             except subprocess.TimeoutExpired:
                 os.killpg(chromium.pid, signal.SIGKILL)
-        if server:
+        if server and server.poll() is None:
             server.terminate()
             server.wait(10)
         shutil.rmtree(work, ignore_errors=True)
