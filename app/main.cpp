@@ -161,6 +161,7 @@ plat::GameHooks Hooks(const std::string& startScreen = "") {
   h.installGenerators = [](eng::ScreenLoader& l, const std::string& dir) {
     modique::InstallGenerators(l, dir);
   };
+  h.engineCreated = [](eng::Engine& e) { modique::ApplyPlayerSettings(e); };
   return h;
 }
 
@@ -210,6 +211,14 @@ void RegisterWorld(plat::Session& session) {
                               if (!yesNo(a, "on", "off", &on))
                                 return std::string("wrong words; usage: network on|off");
                               session.phone().SetNetwork(on);
+                              return std::string();
+                            });
+  // What another app left on the clipboard, for a paste to find.
+  eng::RegisterWorldCommand("clipboard",
+                            [&session](eng::Engine*, const std::vector<std::string>& a) {
+                              if (a.size() != 1)
+                                return std::string("wrong words; usage: clipboard \"TEXT\"");
+                              session.phone().SetClipboardText(a[0]);
                               return std::string();
                             });
   eng::RegisterWorldCommand("permission",

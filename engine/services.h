@@ -113,6 +113,9 @@ class PhoneServices {
   virtual bool RemoteBool(const std::string& key, bool def) = 0;
   virtual void Quit() = 0;
   virtual void SetSleepPrevention(bool on) { (void)on; }
+  // The system clipboard's text: what "Copy code" puts there and a paste reads back.
+  virtual void SetClipboardText(const std::string& text) { (void)text; }
+  virtual std::string ClipboardText() { return {}; }
   virtual void SetMultiTouch(bool on) { (void)on; }
 };
 

@@ -488,6 +488,21 @@ void DesktopPhone::SetSleepPrevention(bool on) {
     SDL_EnableScreenSaver();
 }
 
+void DesktopPhone::SetClipboardText(const std::string& text) {
+  clipboard_ = text;
+  // Without a video subsystem (headless, or before the window) the copy stays in memory.
+  if (!opt_.headless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) != 0)
+    eng::LogLine("Clipboard: ", SDL_GetError());
+}
+
+std::string DesktopPhone::ClipboardText() {
+  if (opt_.headless || !SDL_WasInit(SDL_INIT_VIDEO)) return clipboard_;
+  char* got = SDL_GetClipboardText();
+  std::string text = got ? got : "";
+  SDL_free(got);
+  return text;
+}
+
 void DesktopPhone::Quit() {
   if (onQuit) onQuit();
 }

@@ -66,6 +66,9 @@ class DesktopPhone final : public eng::PhoneServices {
   bool RemoteBool(const std::string& key, bool def) override;
   void Quit() override;
   void SetSleepPrevention(bool on) override;
+  // The desktop's clipboard in a window; headless, a text kept in memory for scripts.
+  void SetClipboardText(const std::string& text) override;
+  std::string ClipboardText() override;
 
   // Waits for the HTTP answers still on their way, so they reach the game on its next frame.
   void SettleRequests();
@@ -127,6 +130,7 @@ class DesktopPhone final : public eng::PhoneServices {
   void JoinFinishedPings();
   bool network_ = true;
   bool permission_ = true;
+  std::string clipboard_;
   std::string toast_;
   double toastLeft_ = 0;
   std::unique_ptr<eng::Text> toastText_;

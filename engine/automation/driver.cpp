@@ -1094,6 +1094,14 @@ Outcome ScriptDriver::ExpectLog(const Words& w) {
                            log_.size(), " lines"));
 }
 
+Outcome ScriptDriver::ExpectClipboard(const Words& w) {
+  Engine* e = host_.engine();
+  if (!e) return Outcome::Err("the game is not running (after the first wait)");
+  const std::string held = e->phone().ClipboardText();
+  return Outcome::Check(
+      held == w[1], Str("expected the clipboard to hold ", Quote(w[1]), ", found ", Quote(held)));
+}
+
 Outcome ScriptDriver::Dump(const Words& w) {
   std::string why;
   nlohmann::json j;
@@ -1293,6 +1301,7 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"expect-field-on", 3, 3, "expect-field-on TARGET Type.field VALUE",
      &ScriptDriver::ExpectField},
     {"expect-log", 1, 1, "expect-log \"TEXT\"", &ScriptDriver::ExpectLog},
+    {"expect-clipboard", 1, 1, "expect-clipboard \"TEXT\"", &ScriptDriver::ExpectClipboard},
     {"position", 1, 1, "position TARGET", &ScriptDriver::Position},
     {"dump", 0, 1, "dump [TARGET]", &ScriptDriver::Dump},
     {"screenshot", 1, 1, "screenshot FILE", &ScriptDriver::Screenshot},

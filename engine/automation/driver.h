@@ -126,6 +126,7 @@ class ScriptDriver {
   Outcome ExpectPicture(const Words& w);
   Outcome ExpectField(const Words& w);  // expect-field, expect-field-on
   Outcome ExpectLog(const Words& w);
+  Outcome ExpectClipboard(const Words& w);
   Outcome Dump(const Words& w);
   Outcome Screenshot(const Words& w);
   Outcome Stats(const Words& w);

@@ -248,7 +248,8 @@ class Build : public RefResolver {
     return result;
   }
 
-  // "Type.field", "Type.list[0].key" or "Child/Path:Type.field" on an expanded prefab node.
+  // "Type.field", "Type.list[0].key" or "Child/Path:Type.field" on an expanded prefab node;
+  // "Child/Path:pos" (or scale, rot, active) places a child where this screen needs it.
   void ApplyOverride(json* root, const std::string& key, const json& value,
                      const std::string& prefab, const std::string& where) {
     std::string childPath, spec = key;
@@ -256,12 +257,13 @@ class Build : public RefResolver {
       childPath = key.substr(0, colon);
       spec = key.substr(colon + 1);
     }
+    const bool placement = !childPath.empty() &&
+                           (spec == "pos" || spec == "scale" || spec == "rot" || spec == "active");
     size_t dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 >= spec.size()) {
-      Fault(where, "\"with\" key " + Quoted(key) + " is not \"Type.field\"");
+    if (!placement && (dot == std::string::npos || dot == 0 || dot + 1 >= spec.size())) {
+      Fault(where, "\"with\" key " + Quoted(key) + " is not \"Type.field\" or \"Child:pos\"");
       return;
     }
-    std::string type = spec.substr(0, dot), rest = spec.substr(dot + 1);
     json* node = root;
     std::stringstream parts(childPath);
     std::string part;
@@ -279,6 +281,11 @@ class Build : public RefResolver {
       }
       node = next;
     }
+    if (placement) {
+      (*node)[spec] = value;
+      return;
+    }
+    std::string type = spec.substr(0, dot), rest = spec.substr(dot + 1);
     json* comp = nullptr;
     if (node->contains("components") && (*node)["components"].is_array())
       for (auto& c : (*node)["components"])

@@ -4,6 +4,7 @@
 #include "dressup/DressUp.h"
 #include "dressup/DressUpLinks.h"
 #include "dressup/EmojieHandler.h"
+#include "dressup/WornPulse.h"
 #include "engine/engine.h"
 #include "engine/store/log.h"
 
@@ -215,6 +216,22 @@ void SetSprite(eng::SceneObject* o, bool sprite) {
   if (auto* img = o->GetComponent<eng::Image>()) img->sprite = sprite;
 }
 
+bool Shows(const eng::SceneObject* o, const eng::Picture& pic) {
+  const auto* img = o ? o->GetComponent<eng::Image>() : nullptr;
+  return img && IsOn(o) && img->picture == pic;
+}
+
+// The item's glow is on and the figure shows its picture: the tap changes nothing on the model.
+bool AlreadyWorn(const WardrobeCategory& c, const DressUpFigure& figure,
+                 const std::vector<eng::SceneObject*>& glows, int num, const eng::Picture& pic) {
+  const eng::SceneObject* glow =
+      num >= 1 && num <= static_cast<int>(glows.size()) ? glows[static_cast<size_t>(num - 1)]
+                                                        : nullptr;
+  if (!IsOn(glow)) return false;
+  if (c.wear == Wear::SkinTone) return Shows(figure.Char, pic);
+  return Shows(c.layer ? figure.*c.layer : nullptr, pic);
+}
+
 }  // namespace
 
 // An item number beyond its picture list is a layout fault: say so and leave the look alone.
@@ -262,6 +279,7 @@ void DressUp::Select(const WardrobeCategory& c, int num) {
   eng::Picture pic;
   if (!ItemPicture(pictures.*c.pictures, num, c.picturesName, &pic)) return;
   const Objs& g = glows.*c.glows;
+  const bool worn = AlreadyWorn(c, figure, g, num, pic);
   StartSelect(g);
   if (c.number) outfit.*c.number = num;
   SelectGlow(g, num);
@@ -284,6 +302,7 @@ void DressUp::Select(const WardrobeCategory& c, int num) {
   if (c.clip) PlayClipOn(layer, c.clip);
   if (c.flag) outfit.*c.flag = true;
   FinishSelect();
+  if (worn) WornPulse::On(g[static_cast<size_t>(num - 1)]->parent());
 }
 
 void DressUp::Remove(const WardrobeCategory& c) {

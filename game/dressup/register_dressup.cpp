@@ -5,6 +5,7 @@
 #include "dressup/Emoji.h"
 #include "dressup/EmojieHandler.h"
 #include "dressup/ItemGridLayout.h"
+#include "dressup/register_feedback.h"
 #include "dressup/register_lookbook.h"
 #include "dressup/register_paint.h"
 #include "dressup/PlayGif.h"
@@ -322,6 +323,7 @@ void RegisterDressupTypes() {
   RegisterDressUpLookbook(dress);
   RegisterPaintTypes();
   RegisterMatchTypes();
+  RegisterDressupFeedback();
   auto& reg = eng::Registry::Get();
   reg.AddStatic("DressUp", "triedToShowRewardedAd",
                 [] { return eng::FieldValue(DressUp::triedToShowRewardedAd); });

@@ -1,6 +1,7 @@
 #include "lookbook/LookbookPanel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/keys.h"
@@ -157,6 +158,7 @@ void LookbookPanel::OpenCodePad() {
   Show(CodePad, true);
   typedCode.clear();
   SetText(CodeTyped, "");
+  SetText(CodeNote, "");
   if (!CodeKeys || CodeKeys->ChildCount() > 0) return;
   // Digits, letters and the dash: everything a code is made of.
   const std::string keys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-";
@@ -199,6 +201,37 @@ void LookbookPanel::EnterTypedCode() {
   if (codeAccepted) CloseCodePad();
 }
 
+void LookbookPanel::CopyCode() {
+  const auto it = std::find_if(looks_.begin(), looks_.end(),
+                               [this](const SavedLook& s) { return s.slot == openSlot; });
+  if (it == looks_.end()) return;
+  engine().phone().SetClipboardText(LookToCode(it->look));
+  eng::LogLine("Lookbook: code of slot ", openSlot, " copied");
+  engine().phone().Toast("Look code copied");
+}
+
+void LookbookPanel::PasteCode() {
+  // The clipboard is anyone's: only a code's own characters, of a code's length, reach the pad.
+  const std::string held = engine().phone().ClipboardText();
+  std::string text;
+  bool codeChars = true;
+  for (unsigned char c : held) {
+    if (std::isspace(c)) continue;
+    if (text.size() > kLookCodeMax) break;
+    c = static_cast<unsigned char>(std::toupper(c));
+    if (!std::isdigit(c) && !(c >= 'A' && c <= 'Z') && c != '-') codeChars = false;
+    text.push_back(static_cast<char>(c));
+  }
+  if (text.empty() || text.size() > kLookCodeMax || !codeChars) {
+    eng::LogLine("Lookbook: the clipboard holds no look code");
+    SetText(CodeNote, "The clipboard holds no look code");
+    return;
+  }
+  typedCode = text;
+  SetText(CodeTyped, typedCode);
+  SetText(CodeNote, "");
+}
+
 void RegisterLookbookTypes() {
   using L = LookbookPanel;
   eng::Register<LookbookPanel>("LookbookPanel")
@@ -215,6 +248,7 @@ void RegisterLookbookTypes() {
       .Field("CodePad", &L::CodePad)
       .Field("CodeKeys", &L::CodeKeys)
       .Field("CodeTyped", &L::CodeTyped)
+      .Field("CodeNote", &L::CodeNote)
       .Field("typedCode", &L::typedCode)
       .Field("cellSize", &L::cellSize)
       .Field("spacing", &L::spacing)
@@ -235,7 +269,9 @@ void RegisterLookbookTypes() {
       .Method("CloseCodePad", &L::CloseCodePad)
       .Method("TypeCodeChar", &L::TypeCodeChar)
       .Method("EraseCodeChar", &L::EraseCodeChar)
-      .Method("EnterTypedCode", &L::EnterTypedCode);
+      .Method("EnterTypedCode", &L::EnterTypedCode)
+      .Method("CopyCode", &L::CopyCode)
+      .Method("PasteCode", &L::PasteCode);
 }
 
 }  // namespace modique

@@ -27,6 +27,7 @@ class LookbookPanel : public eng::Component {
   Obj CodePad = nullptr;        // "Enter a look code": the typed code and a key a character
   Obj CodeKeys = nullptr;       // holder of the pad's keys, built once
   Obj CodeTyped = nullptr;      // text
+  Obj CodeNote = nullptr;       // text on the pad: a paste that held no code
   eng::Vec2 cellSize{230, 400};
   eng::Vec2 spacing{20, 24};
   int columns = 4;
@@ -46,6 +47,9 @@ class LookbookPanel : public eng::Component {
   void TypeCodeChar(const std::string& c);
   void EraseCodeChar();
   void EnterTypedCode();
+  // The opened look's code onto the clipboard; the clipboard's text onto the code pad.
+  void CopyCode();
+  void PasteCode();
 
   std::string typedCode;
   bool codeAccepted = false;  // the last code entered opened a look

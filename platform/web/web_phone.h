@@ -42,6 +42,8 @@ class WebPhone final : public eng::PhoneServices {
   bool RemoteBool(const std::string& key, bool def) override { return base_.RemoteBool(key, def); }
   void Quit() override { base_.Quit(); }
   void SetSleepPrevention(bool on) override;
+  void SetClipboardText(const std::string& text) override { base_.SetClipboardText(text); }
+  std::string ClipboardText() override { return base_.ClipboardText(); }
 
  private:
   DesktopPhone& base_;

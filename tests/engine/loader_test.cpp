@@ -309,6 +309,30 @@ TEST_F(LoaderTest, PrefabsTakeOverridesAndChildren) {
   EXPECT_NE(err.find("X: prefab \"ItemButton\" has no Text"), std::string::npos) << err;
 }
 
+// A screen places a prefab's child where its own layout needs it, or leaves it out.
+TEST_F(LoaderTest, PrefabChildPlacedByOverride) {
+  Write("prefabs/Panel.json", R"({ "name": "Panel",
+      "children": [ {"name": "Btn", "pos": [420, -455], "components": [{"type": "Image", "picture": "a/1"}]},
+                    {"name": "Body", "children": [ {"name": "Title"} ]} ] })");
+  std::string err;
+  auto scene = Load(R"({"objects": [ {"prefab": "Panel",
+      "with": {"Btn:pos": [-450, -840], "Btn:scale": 0.5, "Body/Title:active": false}} ]})",
+                    &err);
+  ASSERT_NE(scene, nullptr) << err;
+  EXPECT_EQ(scene->Find("Panel/Btn")->localPosition, (eng::Vec3{-450, -840, 0}));
+  EXPECT_EQ(scene->Find("Panel/Btn")->localScale, (eng::Vec3{0.5f, 0.5f, 0.5f}));
+  EXPECT_FALSE(scene->Find("Panel/Body/Title")->activeSelf());
+  EXPECT_TRUE(scene->Find("Panel/Body")->activeSelf());
+
+  for (const char* bad :
+       {R"({"Nope:pos": [0, 0]})", R"({"Btn:pos": "left"})", R"({"pos": [1, 1]})"}) {
+    auto none =
+        Load(std::string(R"({"objects": [ {"prefab": "Panel", "with": )") + bad + "} ]}", &err);
+    EXPECT_EQ(none, nullptr) << bad;
+    EXPECT_NE(err.find("Panel"), std::string::npos) << err;
+  }
+}
+
 TEST_F(LoaderTest, GeneratorsExpandObjectListsAndFieldValues) {
   loader->AddGenerator("grid",
                        [](const nlohmann::json& node, nlohmann::json* out, std::string* error) {
