@@ -103,12 +103,19 @@ void DressUp::OkaybtnOfFailed() {
 
 void DressUp::GoForSS() {
   SoundsPlay();
-  for (auto* o : {screen.MainGrid, screen.SemiFinalGrid, screen.CoinsPanel}) SetShown(o, false);
+  Objs hide = {screen.MainGrid, screen.SemiFinalGrid, screen.CoinsPanel};
   const std::string& name = scene()->name();
   if (name == "Multi-International Celebrity" || name == "Multi-International Celebrity Events") {
-    SetShown(screen.SceneOtherIcon, false);
-    SetShown(screen.TimerObj, false);
+    hide.push_back(screen.SceneOtherIcon);
+    hide.push_back(screen.TimerObj);
   }
+  // Only what was up comes back on closing: the final-look bar and the wardrobe differ. A second
+  // press before the preview opens adds nothing.
+  for (auto* o : hide)
+    if (IsOn(o)) {
+      flow.hiddenForPhoto.push_back(o);
+      SetShown(o, false);
+    }
   PicTake();
 }
 
@@ -129,7 +136,8 @@ void DressUp::ShareAutoImage() {
 void DressUp::CrossScreenShot() {
   SoundsPlay();
   links::HideCapturePreview(engine());
-  SetShown(screen.MainGrid, true);
+  for (auto* o : flow.hiddenForPhoto) SetShown(o, true);
+  flow.hiddenForPhoto.clear();
 }
 
 }  // namespace modique

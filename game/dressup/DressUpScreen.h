@@ -48,6 +48,8 @@ struct DressUpFlowState {
   std::string NextLevel;  // store key written on confirm, per screen
   // A close already under way, per panel.
   bool closingBriefing = false, closingTips = false;
+  // What the photo button hid, shown again when the preview closes.
+  std::vector<eng::SceneObject*> hiddenForPhoto;
 };
 
 }  // namespace modique
