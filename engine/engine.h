@@ -171,6 +171,10 @@ class Engine {
   void Post(std::function<void()> fn);
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // The player reset their progress: at the end of this frame the program ends the game, keeps
+  // the settings store aside under a new name and launches the game again on a fresh one.
+  void RequestFreshStart() { freshStartRequested_ = true; }
+  bool freshStartRequested() const { return freshStartRequested_; }
 
   // ---- input (reference pixels, origin top left) ----
   void PointerDown(Vec2 screenPoint);
@@ -179,6 +183,11 @@ class Engine {
   void KeyDown(const std::string& key);
   void FocusChanged(bool hasFocus);  // calls OnApplicationFocus on every live component
   bool multiTouch = false;
+
+  // The player asked for less motion: tweens lose their overshoot and their repeats, looping
+  // clips hold their pose, particles fly short and slow. Timings, events and completions are
+  // the same either way, so a flow plays alike with it on or off.
+  bool reducedMotion = false;
 
   // The top-most touch area at a screen point (null when none).
   SceneObject* HitTest(Vec2 screenPoint) const;
@@ -237,6 +246,7 @@ class Engine {
   std::mutex postMu_;
   std::vector<std::function<void()>> posted_;
   bool quitRequested_ = false;
+  bool freshStartRequested_ = false;
   double fixedAccumulator_ = 0;
   // pointer capture
   SceneObject* pressed_ = nullptr;

@@ -32,6 +32,20 @@ class Audio {
   virtual std::string MusicPlaying() const { return {}; }
   // Sounds that started (one-shot, looping or music) since the last call, oldest first.
   virtual std::vector<std::string> TakeStarted() { return {}; }
+
+  // The player's level of the music channel and of the sound-effects channel, 0..100, on top
+  // of each sound's own volume; the global volume still mutes both. Applies to what plays now.
+  enum class Channel { Music, Effects };
+  virtual void SetChannelVolume(Channel c, int level) {
+    levels_[c == Channel::Music ? 0 : 1] = level < 0 ? 0 : level > 100 ? 100 : level;
+  }
+  int ChannelVolume(Channel c) const { return levels_[c == Channel::Music ? 0 : 1]; }
+
+ protected:
+  float ChannelGain(Channel c) const { return static_cast<float>(ChannelVolume(c)) / 100.f; }
+
+ private:
+  int levels_[2] = {100, 100};
 };
 
 // Pictures and sounds known to the built content.

@@ -11,6 +11,7 @@ void RegisterGameTypes() {
   RegisterLocksTypes();
   RegisterPromoTypes();
   RegisterRewardsTypes();
+  RegisterSettingsTypes();
   RegisterFamilyTypes();
 }
 

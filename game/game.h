@@ -5,6 +5,7 @@
 #include <string>
 
 namespace eng {
+class Engine;
 class ScreenLoader;
 }
 
@@ -21,6 +22,10 @@ std::string FirstScreen();
 
 // Forgets all in-memory run state (GameManager, class-wide fields): a relaunch starts afresh.
 void ResetRunState();
+
+// The player's stored settings (volumes, text size, reduced motion) applied to a new game.
+void ApplyPlayerSettings(eng::Engine& engine);
+void RegisterSettingsTypes();
 
 // Per-subsystem parts of the above; each subsystem defines its own in its folder.
 void RegisterCoreTypes();

@@ -75,7 +75,8 @@ int MixerAudio::Play(const eng::Sound& s, float volume, bool loop) {
   if (!c) return -1;
   int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (ch >= 0) {
-    Mix_Volume(ch, MixVolume(volume));
+    channelVolume_[ch] = volume;
+    Mix_Volume(ch, MixVolume(volume * ChannelGain(Channel::Effects)));
     started_.push_back(s.path);
   }
   return ch;
@@ -100,7 +101,7 @@ void MixerAudio::PlayMusic(const eng::Sound& s, float volume, bool loop) {
     return;
   }
   musicVolume_ = volume;
-  Mix_VolumeMusic(MixVolume(volume * volume_));
+  ApplyMusicVolume();
   if (Mix_PlayMusic(music_, loop ? -1 : 1) == 0) {
     musicPath_ = s.path;
     started_.push_back(s.path);
@@ -121,7 +122,22 @@ void MixerAudio::StopMusic() {
 void MixerAudio::SetGlobalVolume(float v) {
   volume_ = std::clamp(v, 0.f, 1.f);
   Mix_MasterVolume(MixVolume(volume_));
-  Mix_VolumeMusic(MixVolume(musicVolume_ * volume_));
+  ApplyMusicVolume();
+}
+
+void MixerAudio::ApplyMusicVolume() {
+  Mix_VolumeMusic(MixVolume(musicVolume_ * volume_ * ChannelGain(Channel::Music)));
+}
+
+void MixerAudio::SetChannelVolume(Channel c, int level) {
+  eng::Audio::SetChannelVolume(c, level);
+  if (c == Channel::Music) {
+    ApplyMusicVolume();
+    return;
+  }
+  // Sounds already playing (a looping one) follow the slider at once.
+  for (const auto& [ch, own] : channelVolume_)
+    if (Mix_Playing(ch)) Mix_Volume(ch, MixVolume(own * ChannelGain(Channel::Effects)));
 }
 
 }  // namespace plat

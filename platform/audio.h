@@ -53,6 +53,7 @@ class MixerAudio final : public eng::Audio {
   void StopMusic() override;
   void SetGlobalVolume(float v) override;
   float GlobalVolume() const override { return volume_; }
+  void SetChannelVolume(Channel c, int level) override;
   std::string MusicPlaying() const override;
   std::vector<std::string> TakeStarted() override { return std::exchange(started_, {}); }
 
@@ -63,8 +64,10 @@ class MixerAudio final : public eng::Audio {
   std::map<std::string, Mix_Chunk*> chunks_;  // null = missing, logged once
   Mix_Music* music_ = nullptr;
   std::string musicPath_;
+  void ApplyMusicVolume();
   float musicVolume_ = 1;
   float volume_ = 1;
+  std::map<int, float> channelVolume_;  // each mixer channel's own sound volume, last played
   std::vector<std::string> started_;
 };
 

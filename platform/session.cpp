@@ -136,6 +136,7 @@ void Session::CreateEngine() {
   };
   phone_->SetEngine(engine_.get());
   quit_ = false;
+  if (hooks_.engineCreated) hooks_.engineCreated(*engine_);
 }
 
 bool Session::LaunchEmpty(std::string*) {
@@ -210,6 +211,7 @@ void Session::Frame(double dt) {
   // its request, so the same script gives the same run.
   if (options_.headless) phone_->SettleRequests();
   if (engine_) engine_->Frame(dt);
+  if (engine_ && engine_->freshStartRequested()) StartFresh();
   AfterFrame();
   phone_->Tick(dt);
   if (options_.headless && engine_ && engine_->quitRequested()) {

@@ -33,6 +33,8 @@ struct GameHooks {
   std::function<std::string()> firstScreen;
   std::function<void()> resetRunState;
   std::function<void(eng::ScreenLoader&, const std::string& contentDir)> installGenerators;
+  // A new game's engine, before its first screen loads (the player's settings take hold).
+  std::function<void(eng::Engine&)> engineCreated;
 };
 
 struct SessionOptions {
@@ -123,6 +125,9 @@ class Session final : public eng::GameHost {
  private:
   // The end of a frame: the store's quiet moment, its notices as toasts, a quit signal.
   void AfterFrame();
+  // The player reset their progress: the game ends, its store is kept aside, and the game
+  // launches again on a fresh store.
+  void StartFresh();
   bool OpenStore(std::string* error);
   void CreateEngine();
 

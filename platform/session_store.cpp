@@ -1,6 +1,7 @@
 // The session's side of keeping progress: the store's quiet moment at the end of each frame, its
 // notices shown to the player, and a quit signal handled like the window's close button.
 
+#include "engine/store/clock.h"
 #include "engine/store/log.h"
 #include "platform/quit_signals.h"
 #include "platform/session.h"
@@ -18,6 +19,33 @@ void Session::AfterFrame() {
   store_->Idle();
   const std::string notice = store_->TakeNotice();
   if (!notice.empty()) phone_->Toast(notice, 4.0f);
+}
+
+void Session::StartFresh() {
+  EndGame();
+  store_.reset();
+  std::string aside, error;
+  // The stamp is the game's own local time, so a scripted run names the same file each time.
+  const std::string stamp = clock_->NowLocal().Format("yyyyMMdd-HHmmss");
+  if (options_.inMemoryStore) {
+    eng::LogLine("progress reset: starting a fresh store in memory");
+  } else if (eng::SettingsStore::MoveAside(options_.dataDir, stamp, &aside, &error)) {
+    eng::LogLine("progress reset: the settings store was kept as ",
+                 aside.empty() ? std::string("(none)") : aside, " and a fresh one started");
+  } else {
+    eng::LogLine("progress reset failed: ", error, "; the progress is kept");
+  }
+  std::string why;
+  if (!OpenStore(&why)) {
+    eng::LogLine("progress reset: ", why);
+    quit_ = true;
+    return;
+  }
+  if (hooks_.resetRunState) hooks_.resetRunState();
+  if (!Launch(&why)) {
+    eng::LogLine("progress reset: ", why);
+    quit_ = true;
+  }
 }
 
 int Session::UnsavedChanges() {

@@ -53,6 +53,7 @@ int main() {
   hooks.installGenerators = [](eng::ScreenLoader& l, const std::string& dir) {
     modique::InstallGenerators(l, dir);
   };
+  hooks.engineCreated = [](eng::Engine& e) { modique::ApplyPlayerSettings(e); };
   // The page keeps running after main returns: the session lives as long as it.
   auto* session = new plat::Session(o, hooks);
   if (!session->Open(&error)) {

@@ -19,9 +19,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from families import (figure, wardrobe, makeup, scenes, ui, people, match,  # noqa: E402
-                      stickers, logo, front, rewards, lookbook, daily, shadesets)
+                      stickers, logo, front, rewards, lookbook, daily, shadesets, settings)
 
-FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front, match, rewards, lookbook, daily, shadesets]
+FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front, match, rewards, lookbook, daily, shadesets,
+            settings]
 
 
 def collect():

@@ -1175,6 +1175,18 @@ Outcome ScriptDriver::ExpectPlaying(const Words& w) {
                             what, playing ? " playing" : " not playing"));
 }
 
+Outcome ScriptDriver::ExpectVolume(const Words& w) {
+  long long want = 0;
+  if ((w[1] != "music" && w[1] != "effects") || !ParseInt(w[2], &want)) return Usage(w[0]);
+  if (want < 0 || want > 100) return OutOfRange(w[2], "0-100");
+  Audio* audio = host_.audio();
+  if (!audio) return Outcome::Err("no sound output");
+  const int found = audio->ChannelVolume(w[1] == "music" ? Audio::Channel::Music
+                                                           : Audio::Channel::Effects);
+  return Outcome::Check(found == want, Str("expected the ", w[1], " channel at volume ", want,
+                                           ", found ", found));
+}
+
 // ---- legibility ----
 
 namespace {
@@ -1309,6 +1321,7 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"expect-sound", 1, 1, "expect-sound NAME", &ScriptDriver::ExpectSound},
     {"expect-playing", 2, 2, "expect-playing TARGET yes|no", &ScriptDriver::ExpectPlaying},
     {"expect-text-fits", 0, 1, "expect-text-fits [TARGET]", &ScriptDriver::ExpectTextFits},
+    {"expect-volume", 2, 2, "expect-volume music|effects N", &ScriptDriver::ExpectVolume},
     {"expect-touch-size", 1, 2, "expect-touch-size N [TARGET]", &ScriptDriver::ExpectTouchSize},
 };
 

@@ -132,6 +132,7 @@ class ScriptDriver {
   Outcome Stats(const Words& w);
   Outcome ExpectSound(const Words& w);
   Outcome ExpectPlaying(const Words& w);
+  Outcome ExpectVolume(const Words& w);
   Outcome ExpectTextFits(const Words& w);
   Outcome ExpectTouchSize(const Words& w);
 

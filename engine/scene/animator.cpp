@@ -75,12 +75,19 @@ void Animator::Start() {
   if (current_.empty() && !defaultClip.empty()) Play(defaultClip);
 }
 
-void Animator::Apply(const Clip& clip, float t) {
+void Animator::Apply(const Clip& clip, float clipTime) {
   SceneObject* self = object();
+  // Reduced motion: a looping clip (a pulse, a bob, a spin) holds its first pose; fades,
+  // switches and pictures still run, and so does every event.
+  const bool still = clip.loop && engine().reducedMotion;
   for (const auto& track : clip.tracks) {
     if (track.keys.empty()) continue;
     SceneObject* o = TrackTarget(self, track.path);
     if (!o) continue;
+    const bool moves = track.prop == ClipTrack::PosX || track.prop == ClipTrack::PosY ||
+                       track.prop == ClipTrack::ScaleX || track.prop == ClipTrack::ScaleY ||
+                       track.prop == ClipTrack::Rotation;
+    const float t = still && moves ? track.keys.front().time : clipTime;
     switch (track.prop) {
       case ClipTrack::PosX:
         o->localPosition.x = Interpolate(track.keys, t);

@@ -45,6 +45,12 @@ void Particles::Burst(int count) {
     p.size = startSize * rng.Range(0.7f, 1.f);
     p.rot = rng.Range(0.f, 360.f);
     p.color = startColor;
+    // Reduced motion: the same draws (so the run's random sequence is unchanged), a short,
+    // slow puff in place of the burst.
+    if (engine().reducedMotion) {
+      p.vel = p.vel * 0.3f;
+      p.life *= 0.4f;
+    }
     live_.push_back(p);
   }
 }

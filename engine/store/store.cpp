@@ -636,6 +636,25 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& dir, Folde
   return store;
 }
 
+bool SettingsStore::MoveAside(const std::string& dir, const std::string& stamp, std::string* aside,
+                              std::string* error) {
+  const std::string path = (fs::path(dir.empty() ? "." : dir) / kDbName).string();
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  std::string to = path + ".reset-" + stamp;
+  for (int n = 2; fs::exists(to, ec); ++n) to = path + ".reset-" + stamp + "-" + std::to_string(n);
+  fs::rename(path, to, ec);
+  if (ec) {
+    if (error) *error = Str(path, " cannot be moved aside: ", ec.message());
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-journal"})
+    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, to + suffix, ec);
+  fs::remove(path + "-shm", ec);
+  if (aside) *aside = fs::path(to).filename().string();
+  return true;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
   return std::make_unique<Store>(std::string(), nullptr);
 }

@@ -19,6 +19,11 @@ class SettingsStore {
                                              std::string* error);
   // A store that lives in memory only (tests).
   static std::unique_ptr<SettingsStore> InMemory();
+  // Keeps the (closed) store of folder `dir` under "<file>.reset-<stamp>[-n]", its write-ahead
+  // log beside it, so the next Open starts fresh and nothing is lost. True when there was no
+  // store to move; false with *error when a rename fails (the store is then left in place).
+  static bool MoveAside(const std::string& dir, const std::string& stamp, std::string* aside,
+                        std::string* error);
 
   virtual ~SettingsStore() = default;
   virtual int ReadInt(const std::string& key, int def = 0) = 0;

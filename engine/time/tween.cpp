@@ -273,6 +273,44 @@ void ApplyAt(TweenData& t, float k) {
   }
 }
 
+// Reduced motion: the same curve's shape without overshoot, bounce or spring.
+Ease Calm(Ease e) {
+  switch (e) {
+    case Ease::InBack:
+    case Ease::InBounce:
+    case Ease::InElastic:
+      return Ease::InQuad;
+    case Ease::OutBack:
+    case Ease::OutBounce:
+    case Ease::OutElastic:
+      return Ease::OutQuad;
+    case Ease::InOutBack:
+    case Ease::InOutBounce:
+    case Ease::InOutElastic:
+      return Ease::InOutQuad;
+    default:
+      return e;
+  }
+}
+
+// What reduced motion holds still: shakes and pulses, and any repeating tween that moves,
+// turns, scales or blinks something.
+bool Stilled(const TweenData& t) {
+  if (t.prop == Prop::ShakeProp || t.prop == Prop::PulseProp) return true;
+  if (t.loops == 1) return false;
+  switch (t.prop) {
+    case Prop::Move:
+    case Prop::LocalMove:
+    case Prop::PathProp:
+    case Prop::Scale:
+    case Prop::RotateZ:
+    case Prop::Alpha:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Eased progress at the end of the last pass (ping-pong with an even count ends at the start).
 float FinalProgress(const TweenData& t) {
   if (t.loopType == LoopType::PingPong && t.loops > 0 && t.loops % 2 == 0) return 0;
@@ -323,12 +361,14 @@ struct Engine::TweenSystem::Impl {
     --live;
   }
 
+  Ease EaseOf(const TweenData& t) const { return engine->reducedMotion ? Calm(t.ease) : t.ease; }
+
   // Applies the end value, then runs the completion action (which may start or kill tweens).
   void Complete(TweenData& t) {
     if (t.dead) return;
     if (!t.started) Capture(t);
     MarkDead(t);
-    ApplyAt(t, Evaluate(t.ease, FinalProgress(t)));
+    ApplyAt(t, Evaluate(EaseOf(t), FinalProgress(t)));
     if (t.onComplete) {
       auto fn = std::move(t.onComplete);
       t.onComplete = nullptr;
@@ -376,10 +416,15 @@ struct Engine::TweenSystem::Impl {
       Complete(t);
       return;
     }
+    // Stilled, a pulse keeps its time (and its completion) but holds its start.
+    if (engine->reducedMotion && Stilled(t)) {
+      ApplyAt(t, 0);
+      return;
+    }
     long pass = static_cast<long>(std::floor(passes));
     float k = static_cast<float>(passes - static_cast<double>(pass));
     if (t.loopType == LoopType::PingPong && pass % 2 == 1) k = 1 - k;
-    ApplyAt(t, Evaluate(t.ease, k));
+    ApplyAt(t, Evaluate(EaseOf(t), k));
   }
 };
 

@@ -75,10 +75,13 @@ eng::Routine EmojieHandler::Burst(EmojiType type, int count) {
       offset.x = rnd.Range(-b, b);
       offset.y = rnd.Range(-b, b);
     }
-    eng::SceneObject* sticker = emojiPlayer->Clone(canvas);
-    sticker->localRotation = 0;
-    sticker->SetPosition(centerPoint + offset);
-    sticker->SetActive(true);
+    // Reduced motion: one sticker in place of the burst; the draws and waits stay the same.
+    if (i == 0 || !engine().reducedMotion) {
+      eng::SceneObject* sticker = emojiPlayer->Clone(canvas);
+      sticker->localRotation = 0;
+      sticker->SetPosition(centerPoint + offset);
+      sticker->SetActive(true);
+    }
     if (i + 1 < count) co_await eng::Wait(type == EmojiType::Angry ? 0.25 : 0.15);
   }
 }
