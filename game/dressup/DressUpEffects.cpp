@@ -8,6 +8,7 @@
 #include "dressup/DressUpLinks.h"
 #include "engine/engine.h"
 #include "engine/store/log.h"
+#include "frontend/CoinsText.h"
 
 namespace modique {
 
@@ -69,7 +70,7 @@ std::string TwoDigits(int v) {
 }
 
 void DressUp::Update() {
-  if (screen.CoinsAre)
+  if (screen.CoinsAre && !CoinsText::Show(screen.CoinsAre))
     if (auto* t = screen.CoinsAre->GetComponent<eng::Text>())
       t->text = TwoDigits(engine().store().ReadInt(keys::TotalCoins));
   MatchUpdate();

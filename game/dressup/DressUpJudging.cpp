@@ -16,6 +16,7 @@
 #include "engine/store/log.h"
 #include "engine/time/tween.h"
 #include "family/FamilySettings.h"
+#include "frontend/CoinsText.h"
 #include "frontend/GetLevelGif.h"
 #include "services/AnalyticsService.h"
 
@@ -59,6 +60,13 @@ std::string NextRank(const std::string& current) {
   for (size_t i = 0; i + 1 < kRanks.size(); ++i)
     if (current == kRanks[i]) return kRanks[i + 1];
   return kRanks[0];
+}
+
+// The level's coins land at once; the coin label counts them up with the coin sound.
+void PayCoins(eng::Engine& e, int coins) {
+  const int before = e.store().ReadInt(keys::TotalCoins);
+  AddToCounter(e.store(), keys::TotalCoins, coins);
+  CoinsText::CountUp(e, before);
 }
 
 }  // namespace
@@ -191,7 +199,7 @@ void DressUp::CongratesPanelOn() {
     SetText(j.EarningCoins, std::to_string(j.Score1));
     AddToCounter(store, keys::EarnedCoins, j.Score1);
     AddToCounter(store, keys::TotalFreeModeRatings, j.StyleScore);
-    AddToCounter(store, keys::TotalCoins, j.Score1);
+    PayCoins(engine(), j.Score1);
     AddToCounter(store, keys::LevelPlayed, 1);
     store.WriteInt(keys::PopUpTrue, popUp);
     store.WriteInt(keys::MultiInternationalCelebrity, 1);
@@ -510,7 +518,7 @@ void DressUp::NextbtnClicked() {
   SetText(j.EarningCoins, std::to_string(j.Score1));
   PlayCoinsParticle();
   AddToCounter(store, keys::EarnedCoinsMulti, j.Score1);
-  AddToCounter(store, keys::TotalCoins, j.Score1);
+  PayCoins(engine(), j.Score1);
   GameManager::Instance().Scoring = j.Score1;
   SetText(j.StyleScoreTxt, std::to_string(j.MyStyleScoreValue));
   if (countsWin) AddToCounter(store, keys::TotalWins, 1);

@@ -4,11 +4,14 @@
 #include "core/GameComponent.h"
 #include "core/keys.h"
 #include "engine/scene/registry.h"
+#include "frontend/CoinsText.h"
 
 namespace modique {
 
 void CoinGift::Grant() {
+  const int before = store(*this).ReadInt(keys::TotalCoins);
   AddToCounter(store(*this), keys::TotalCoins, amount);
+  CoinsText::CountUp(engine(), before);
 }
 
 void CoinGift::Register() {

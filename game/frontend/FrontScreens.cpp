@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/components.h"
 #include "engine/store/log.h"
+#include "frontend/CoinsText.h"
 #include "services/AdService.h"
 
 namespace modique::front {
@@ -74,6 +75,7 @@ void DrawExperience(eng::Engine& e, eng::SceneObject* fillbar, eng::SceneObject*
 }
 
 void ShowCoins(eng::Engine& e, eng::SceneObject* label) {
+  if (CoinsText::Show(label)) return;  // it may be counting a reward up
   if (auto* t = label ? label->GetComponent<eng::Text>() : nullptr)
     t->text = FormatNumber("{0:00}", e.store().ReadInt(keys::TotalCoins));
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
 #include "engine/time/tween.h"
+#include "frontend/CoinsText.h"
 #include "frontend/FrontScreens.h"
 #include "frontend/Item.h"
 #include "frontend/MainSelection.h"
@@ -202,7 +203,9 @@ void PopulateScrollView::ClaimButton() {
   if (weeklyClaimed_) return;
   weeklyClaimed_ = true;
   front::SetInteractable(ClaimBtn, false);
+  const int before = engine().store().ReadInt(keys::TotalCoins);
   AddToCounter(engine().store(), keys::TotalCoins, kWeeklyCoins);
+  CoinsText::CountUp(engine(), before);
   if (CoinAnimation)
     eng::Binding{CoinAnimation, "CashAnimateManager", "AnimateCash", kWeeklyCoins}.Invoke();
 }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "frontend/CoinsText.h"
 #include "locks/LockItemsHandler.h"
 #include "locks/LockParts.h"
 #include "rewards/AddCoinsAsReward.h"
@@ -111,10 +112,13 @@ void RewardedItemUnlock::VideoWatches() {
     case RewardedVideoType::ImageVideoCountUnlock:
       Remainingvideo = SaturatingAdd(Remainingvideo, 1);
       store().WriteInt(keys::WatchVideoValue, Remainingvideo);
-      if (AddCoinsAsReward::instance)
+      if (AddCoinsAsReward::instance) {
         AddCoinsAsReward::instance->AddCoinswithDress();
-      else
+      } else {
+        const int before = store().ReadInt(keys::TotalCoins);
         AddToCounter(store(), keys::TotalCoins, kCoinsPerVideo);
+        CoinsText::CountUp(engine(), before);
+      }
       ShowShared("/");
       eng::LogLine("Remaining video ", Remainingvideo);
       eng::LogLine("Numberof video ", NumberofVideo);

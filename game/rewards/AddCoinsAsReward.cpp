@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/keys.h"
 #include "engine/engine.h"
+#include "frontend/CoinsText.h"
 #include "rewards/RewardsCommon.h"
 #include "services/AnalyticsService.h"
 
@@ -30,8 +31,11 @@ void AddCoinsAsReward::Report(const char* key) {
   if (auto* a = AnalyticsService::Get()) a->SendAnalytics("Rewarded Video", key, "DressUp");
 }
 
+// The coin labels count the coins up; the sound is this component's own.
 void AddCoinsAsReward::AddCoinsReward(int amount) {
+  const int before = engine().store().ReadInt(keys::TotalCoins);
   AddToCounter(engine().store(), keys::TotalCoins, amount);
+  CoinsText::CountUp(engine(), before, false);
   PlayParticles();
   Report("Coins");
   PlaySound();
@@ -41,7 +45,9 @@ void AddCoinsAsReward::AddCoinswithDress() { AddCoinsReward(10); }
 
 void AddCoinsAsReward::DoubleREward() {
   const int doubled = rewards::SaturatingMul(2, GameManager::Instance().Scoring);
+  const int before = engine().store().ReadInt(keys::TotalCoins);
   AddToCounter(engine().store(), keys::TotalCoins, doubled);
+  CoinsText::CountUp(engine(), before, false);
   Report("2xCoins");
   rewards::SetLabel(text, std::to_string(doubled));
   PlayParticles();

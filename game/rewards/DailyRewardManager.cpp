@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/store/log.h"
+#include "frontend/CoinsText.h"
 #include "frontend/MainSelection.h"
 #include "rewards/DailyRewardTimer.h"
 #include "rewards/LockedItemManager.h"
@@ -165,7 +166,9 @@ void DailyRewardManager::CollectButton() {
     Show(whiteBackgroundImage, true);
     ShowCoins();
   } else {
+    const int before = engine().store().ReadInt(keys::TotalCoins);
     AddToCounter(engine().store(), keys::TotalCoins, gemAmountToGive);
+    CoinsText::CountUp(engine(), before);
     gemAmountToGive = 0;
     gemsCollected = false;
     ClosePopup();

@@ -3,6 +3,7 @@
 #include "core/Counters.h"
 #include "core/keys.h"
 #include "engine/engine.h"
+#include "frontend/CoinsText.h"
 #include "services/AdService.h"
 
 namespace modique {
@@ -12,6 +13,10 @@ void NeedMoreGemsManager::Collect100Button() {
   if (offerPanel) offerPanel->SetActive(false);
 }
 
-void NeedMoreGemsManager::GiveReward() { AddToCounter(engine().store(), keys::TotalCoins, 100); }
+void NeedMoreGemsManager::GiveReward() {
+  const int before = engine().store().ReadInt(keys::TotalCoins);
+  AddToCounter(engine().store(), keys::TotalCoins, 100);
+  CoinsText::CountUp(engine(), before);
+}
 
 }  // namespace modique
