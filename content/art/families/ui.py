@@ -3,8 +3,7 @@
 import math
 
 from svg import Doc, rect, path, circle, ellipse, smooth, shade, light, ink, mix, star_path, heart_path, fmt, toned
-from families import wardrobe, makeup, garments, figure
-import rig
+from families import icons_tabs
 
 PINK, LILAC, MINT, GOLD, SKY = '#ff8fb1', '#b79cf0', '#7fd8b4', '#ffc94a', '#7cc4f5'
 
@@ -183,65 +182,6 @@ def slot(glow):
     return d
 
 
-def category_icon(cat):
-    """Category bar icons: a representative item drawn on a white rounded badge."""
-    from icons import icon
-    from families import hair as hair_mod, shrugs
-    draws = {
-        'dress': (lambda dd: garments.garment(dd, wardrobe.DRESSES[0]), wardrobe.CROPS['dress']),
-        'skirt': (lambda dd: garments.garment(dd, wardrobe.SKIRTS[0]), wardrobe.CROPS['skirt']),
-        'top': (lambda dd: garments.garment(dd, wardrobe.TOPS[1]), wardrobe.CROPS['top']),
-        'maxi': (lambda dd: garments.garment(dd, wardrobe.MAXIS[3]), wardrobe.CROPS['maxi']),
-        'frock': (lambda dd: garments.garment(dd, wardrobe.FROCKS[0]), wardrobe.CROPS['frock']),
-        'gloves': (lambda dd: wardrobe.gloves(dd, 1), wardrobe.CROPS['gloves']),
-        'shrug': (lambda dd: shrugs.shrug(dd, 1), wardrobe.CROPS['shrug']),
-        'hair': (lambda dd: hair_mod.draw_style(dd, 'long', '#f2c36b'), wardrobe.CROPS['hair']),
-        'necklace': (lambda dd: wardrobe.necklace(dd, 1), wardrobe.CROPS['necklace']),
-        'bracelet': (lambda dd: wardrobe.bracelet(dd, 0), wardrobe.CROPS['bracelet']),
-        'earrings': (lambda dd: wardrobe.earrings(dd, 2), wardrobe.CROPS['earrings']),
-        'crown': (lambda dd: wardrobe.crown(dd, 2), wardrobe.CROPS['crown']),
-        'shoes': (lambda dd: wardrobe.shoes(dd, 0), (300, 1260, 120, 140)),
-        'bags': (lambda dd: wardrobe.bag(dd, 0), wardrobe.CROPS['bags']),
-        'bouquet': (lambda dd: wardrobe.bouquet(dd, 0), wardrobe.CROPS['bouquet']),
-        'skin': (lambda dd: (figure.head_only(dd, 3), figure.old_hair(dd)), (250, 30, 220, 300)),
-        'blush': (lambda dd: (figure.head_only(dd, 0), makeup.blush(dd, '#ff8fa3'), figure.old_hair(dd)),
-                  makeup.FACE_CROP),
-        'eyeshade': (lambda dd: (figure.head_only(dd, 0), makeup.eyeshade(dd, '#c6a5f0')), makeup.EYE_CROP),
-        'lips': (lambda dd: (figure.head_only(dd, 0), makeup.lips(dd, '#e9546b')), makeup.LIP_CROP),
-        'lens': (lambda dd: (figure.head_only(dd, 0, face=False), figure.lens(dd, '#5aa7e8'), figure.lashes(dd)),
-                 makeup.EYE_CROP),
-        'makeup': (lambda dd: (figure.head_only(dd, 0), makeup.lips(dd, '#e9546b'), makeup.blush(dd, '#ff8fa3'),
-                               makeup.eyeshade(dd, '#c6a5f0'), figure.lens(dd, '#5aa7e8'), figure.old_hair(dd)),
-                   makeup.FACE_CROP),
-        'background': (lambda dd: bg_glyph(dd), (0, 0, 100, 100)),
-    }
-    if cat.startswith('paint_'):
-        kind = cat[6:]
-        return None, kind
-    fn, crop = draws[cat]
-    return icon(fn, crop, '#ffffff', 160, 14), None
-
-
-def bg_glyph(d):
-    d.add(rect(6, 16, 88, 70, '#bfe8ff', rx=10, stroke='#7a9ab8', sw=4))
-    d.add(path('M10 80 L36 50 L54 68 L68 56 L90 80z', '#8fd19e', '#4e9a5e', 3))
-    d.add(circle(70, 36, 9, '#ffe27a'))
-
-
-def tool_icon(kind):
-    d = Doc(160, 160)
-    d.add(rect(6, 6, 148, 148, '#ffffff', rx=34, stroke='#ffd0e2', sw=5))
-    inner = makeup.tool(kind, {'blush': '#ff8fa3', 'lips': '#e9546b', 'eyebrow': '#6b4634', 'eyelash': '#2a1a24'}[kind])
-    body = inner[inner.index('>') + 1:inner.rindex('</svg>')]
-    d.add('<g transform="translate(58 14) scale(0.36) rotate(20 80 180)">%s</g>' % body)
-    return d.text()
-
-
-CATEGORIES = ['dress', 'skirt', 'top', 'maxi', 'frock', 'gloves', 'shrug', 'hair', 'necklace', 'bracelet', 'earrings',
-              'skin', 'blush', 'eyeshade', 'lips', 'lens', 'crown', 'shoes', 'bags', 'bouquet', 'makeup', 'background',
-              'paint_blush', 'paint_lips', 'paint_eyebrow', 'paint_eyelash']
-
-
 def pictures():
     yield 'ui/button', pill(400, 140, MINT).text()
     yield 'ui/button_pink', pill(400, 140, PINK).text()
@@ -291,6 +231,4 @@ def pictures():
     d = Doc(16, 16)
     d.add(rect(0, 0, 16, 16, '#2a1a30', extra=' opacity="0.6"'))
     yield 'ui/shade', d.text()
-    for cat in CATEGORIES:
-        svg, kind = category_icon(cat)
-        yield 'ui/category/' + cat, svg if svg else tool_icon(kind)
+    yield from icons_tabs.pictures()
