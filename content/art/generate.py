@@ -24,6 +24,11 @@ from families import (figure, wardrobe, makeup, scenes, ui, people, match,  # no
 FAMILIES = [figure, wardrobe, makeup, scenes, ui, people, stickers, logo, front, match, rewards, lookbook, daily, shadesets,
             settings]
 
+# The sample catalogue's icons double as the promotional images the game ships with.
+from families import promo  # noqa: E402
+
+FAMILIES.append(promo)
+
 
 def collect():
     pics = {}

@@ -1,6 +1,7 @@
 """Icons of the sample cross-promotion catalogue: three invented games of the studio, each a
-flat pastel tile with one big, readable motif. Drawn by scripts/promo-catalogue, which serves
-them beside the descriptor; the game itself only ever shows them once downloaded."""
+flat pastel tile with one big, readable motif. scripts/promo-catalogue serves them beside the
+descriptor; the game also ships them as the fixed promotional images of its loading screens and
+its more-games panel ("promo/<id>")."""
 
 from svg import Doc, path, circle, ellipse, rect, smooth, shade, light, ink, star_path, heart_path
 
