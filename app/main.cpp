@@ -20,6 +20,7 @@
 #include "platform/quit_signals.h"
 #include "platform/session.h"
 #include "platform/window.h"
+#include "settings/Settings.h"
 
 #if __has_include("catalogue/catalogue.h")
 #include "catalogue/catalogue.h"
@@ -55,6 +56,20 @@ const char* kHelp =
     "Exit status: 0 fine, 1 failed expectations or content faults, 2 the game could not start\n"
     "or a script ended on an ERROR.\n";
 
+// The player's settings: keys of the settings store that the Options panel writes; a relaunch
+// applies them before its first screen.
+std::string SettingsHelp() {
+  std::string s =
+      "\nThe player's settings (whole numbers in the settings store, written by the Options\n"
+      "panel of the title menu and the hubs):\n";
+  for (const auto& k : modique::settings::kAll) {
+    std::string line = std::string("  ") + k.key;
+    line.resize(std::max<size_t>(line.size() + 1, 26), ' ');
+    s += line + k.meaning + " (default " + std::to_string(k.def) + ")\n";
+  }
+  return s;
+}
+
 struct Flags {
   bool headless = false;
   bool checkContent = false;
@@ -81,7 +96,7 @@ bool ParseFlags(int argc, char** argv, Flags* f, std::string* error, bool* exitN
     };
     std::string v;
     if (k == "--help" || k == "-h") {
-      std::cout << kHelp;
+      std::cout << kHelp << SettingsHelp();
       *exitNow = true;
       return true;
     } else if (k == "--version") {
