@@ -16,6 +16,8 @@ namespace settings {
 
 void Apply(eng::Engine& engine, const Settings& s) {
   eng::Audio& audio = engine.audio();
+  // The sound toggle mutes one run only: a new game starts with sound on, as its icon says.
+  audio.SetGlobalVolume(1);
   audio.SetChannelVolume(eng::Audio::Channel::Music, s.musicVolume);
   audio.SetChannelVolume(eng::Audio::Channel::Effects, s.effectsVolume);
   eng::SetTextScale(s.TextScale());
