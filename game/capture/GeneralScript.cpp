@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "capture/BannerOffForPicture.h"
 #include "capture/CaptureFiles.h"
 #include "core/Config.h"
 #include "engine/engine.h"
@@ -48,6 +49,7 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
                                            std::string path, Then then) {
   if (hide) hide->SetActive(false);
   if (show) show->SetActive(true);
+  capture::BannerOffForPicture noBanner;
   co_await eng::EndOfFrame();
   // The grab is this frame's picture; a window reads it back over the next frames, and the
   // encode starts once it is in (at once where the screen gives it whole).
@@ -58,6 +60,7 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   co_await eng::EndOfFrame();
   if (hide) hide->SetActive(true);
   if (show) show->SetActive(false);
+  noBanner.Release();
   if (!job) {
     if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
     job = engine().files().EncodePngAsync(grab->Take(), path, then == Then::Preview);
@@ -107,10 +110,12 @@ eng::Picture GeneralScript::LoadSprite(const std::string& path) {
 namespace {
 
 eng::Routine DiagnosticRoutine(eng::Engine& engine) {
+  capture::BannerOffForPicture noBanner;
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
   std::unique_ptr<eng::CaptureJob> grab = eng::CaptureLater(engine.screen());
   if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
+  noBanner.Release();
   auto job = engine.files().EncodePngAsync(grab->Take(), path, false);
   if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
   if (const eng::PngResult& r = job->Wait(); !r.ok) {

@@ -88,6 +88,8 @@ std::string CaptureFilesCommand(eng::Engine* engine, const std::vector<std::stri
 
 }  // namespace
 
+void RegisterCaptureStripCommand();  // CaptureStripCommand.cpp
+
 void RegisterCaptureTypes() {
   using GS = GeneralScript;
   eng::Register<GS>("GeneralScript")
@@ -118,6 +120,7 @@ void RegisterCaptureTypes() {
   TestAdCalls::CaptureAndShare() = [](eng::Component& c) { GS::ShareDiagnosticScreenShot(c); };
   eng::RegisterWorldCommand("capture-folder", CaptureFolderCommand);
   eng::RegisterWorldCommand("capture-files", CaptureFilesCommand);
+  RegisterCaptureStripCommand();
 }
 
 // The instance slot clears itself with its component; nothing else of the capture outlives a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "capture/BannerOffForPicture.h"
 #include "capture/CaptureFiles.h"
 #include "dressup/DressUp.h"
 #include "dressup/DressUpLookbook.h"
@@ -105,6 +106,7 @@ eng::Routine WriteLookPicture(DressUp& d, std::string path, bool transparent) {
   d.lookbook.grabbing = true;
   Hidden hidden;
   HideControls(d, &hidden);
+  capture::BannerOffForPicture noBanner;
   eng::Image* bg = d.screen.Bg ? d.screen.Bg->GetComponent<eng::Image>() : nullptr;
   eng::PixelImage picture;
   co_await eng::EndOfFrame();
@@ -126,6 +128,7 @@ eng::Routine WriteLookPicture(DressUp& d, std::string path, bool transparent) {
       picture = Unmatte(white, black);
   }
   hidden.Restore();
+  noBanner.Release();
   d.lookbook.grabbing = false;
   if (picture.rgba.empty()) {
     eng::LogLine("Lookbook: the screen could not be grabbed for ", path);

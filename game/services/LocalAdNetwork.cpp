@@ -149,14 +149,29 @@ void LocalAdNetwork::LoadBanner() {
 }
 
 void LocalAdNetwork::DisplayBanner() {
-  if (bannerLoaded_) Show(BannerPanel, true);
+  if (bannerLoaded_) bannerWanted_ = true;
+  Show(BannerPanel, bannerWanted_ && bannerHolds_ == 0);
 }
 
-void LocalAdNetwork::HideBanner() { Show(BannerPanel, false); }
+void LocalAdNetwork::HideBanner() {
+  bannerWanted_ = false;
+  Show(BannerPanel, false);
+}
 
 void LocalAdNetwork::DestroyBanner() {
+  bannerWanted_ = false;
   Show(BannerPanel, false);
   bannerLoaded_ = false;
+}
+
+void LocalAdNetwork::HoldBannerOff() {
+  ++bannerHolds_;
+  Show(BannerPanel, false);
+}
+
+void LocalAdNetwork::ReleaseBannerHold() {
+  if (bannerHolds_ > 0) --bannerHolds_;
+  Show(BannerPanel, bannerWanted_ && bannerHolds_ == 0);
 }
 
 bool LocalAdNetwork::BannerShown() const { return BannerPanel && BannerPanel->activeSelf(); }

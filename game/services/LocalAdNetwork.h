@@ -66,6 +66,10 @@ class LocalAdNetwork : public eng::Component {
   void HideBanner();
   void DestroyBanner();
   bool BannerShown() const;
+  // While held the banner stays off the screen whatever is asked of it (a picture of the screen
+  // is being taken); holds nest, and the last release shows it again if it is still wanted.
+  void HoldBannerOff();
+  void ReleaseBannerHold();
 
   void LoadInterstitial();
   bool InterstitialReady() const;
@@ -106,6 +110,8 @@ class LocalAdNetwork : public eng::Component {
 
   bool bannerLoaded_ = false;
   bool bannerLoading_ = false;
+  bool bannerWanted_ = false;  // displayed and not hidden since
+  int bannerHolds_ = 0;
   bool interstitialLoaded_ = false;
   bool interstitialLoading_ = false;
   bool rewardedLoaded_ = false;
