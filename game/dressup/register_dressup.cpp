@@ -12,6 +12,7 @@
 #include "dressup/register_match.h"
 #include "dressup/effects/ChangeBg.h"
 #include "dressup/effects/ElementTriggerScroll.h"
+#include "dressup/effects/ListPageButton.h"
 #include "dressup/effects/GridMove.h"
 #include "dressup/effects/HideShowObjects.h"
 #include "dressup/effects/ScaleObject.h"
@@ -324,6 +325,7 @@ void RegisterDressupTypes() {
   RegisterPaintTypes();
   RegisterMatchTypes();
   RegisterDressupFeedback();
+  RegisterListPaging();
   auto& reg = eng::Registry::Get();
   reg.AddStatic("DressUp", "triedToShowRewardedAd",
                 [] { return eng::FieldValue(DressUp::triedToShowRewardedAd); });
