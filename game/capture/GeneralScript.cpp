@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/scene/later_capture.h"
 #include "engine/store/log.h"
+#include "engine/time/tween.h"
 #include "services/AdService.h"
 
 namespace modique {
@@ -90,7 +91,24 @@ void GeneralScript::ShowPreview(const eng::Picture& picture) {
   if (!ImagePanel) return;
   ImagePanel->SetActive(true);
   if (auto* backdrop = ImagePanel->GetComponent<eng::Image>()) backdrop->enabled = false;
-  if (auto* first = ImagePanel->Child(0)) first->SetActive(false);
+  if (auto* first = ImagePanel->Child(0)) Flash(first);
+}
+
+// The panel's first child flashes white with the shutter and is gone a moment later. It only
+// shows once the picture is in, so no capture holds it.
+void GeneralScript::Flash(eng::SceneObject* flash) {
+  eng::Tweens::Kill(flash);
+  auto* image = flash->GetComponent<eng::Image>();
+  if (!image) {
+    flash->SetActive(false);
+    return;
+  }
+  image->color.a = 1;
+  flash->SetActive(true);
+  eng::Tweens::Alpha(flash, 0, kFlashSeconds)
+      .SetEase(eng::Ease::OutQuad)
+      .SetRealtime()
+      .OnComplete([flash] { flash->SetActive(false); });
 }
 
 void GeneralScript::ShareAutoImage() {

@@ -74,6 +74,8 @@ class GeneralScript : public eng::Component {
   eng::Routine CaptureRoutine(eng::SceneObject* hide, eng::SceneObject* show, std::string path,
                               Then then);
   void ShowPreview(const eng::Picture& picture);
+  void Flash(eng::SceneObject* flash);
+  static constexpr float kFlashSeconds = 0.3f;
 };
 
 // The service object's share text (without one, the configuration's "shareText").

@@ -27,7 +27,7 @@ struct CaptureScreen {
       auto* gs = panelRoot->AddComponent<modique::GeneralScript>();
       eng::SceneObject* panel = panelRoot->AddChild("ImagePanel");
       panel->AddComponent<eng::Image>();
-      panel->AddChild("Flash");
+      panel->AddChild("Flash")->AddComponent<eng::Image>();
       eng::SceneObject* shot = panel->AddChild("ScreenShotImage");
       shot->AddComponent<eng::Image>();
       panel->SetActive(false);

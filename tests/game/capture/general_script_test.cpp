@@ -63,9 +63,20 @@ TEST(GeneralScript, PreviewWritesTheStampedFileAndShowsIt) {
       s.Obj("CapturePanel/ImagePanel/ScreenShotImage")->GetComponent<eng::Image>()->picture.path,
       "file:" + path);
   EXPECT_FALSE(panel->GetComponent<eng::Image>()->enabled);
-  EXPECT_FALSE(s.Obj("CapturePanel/ImagePanel/Flash")->activeSelf());
   EXPECT_TRUE(s.world.phone.shares.empty());
   EXPECT_TRUE(s.world.phone.toasts.empty());
+
+  // The shutter's white flash comes with the preview, after the grab, and fades out in 0.3 s.
+  eng::SceneObject* flash = s.Obj("CapturePanel/ImagePanel/Flash");
+  const eng::Image* white = flash->GetComponent<eng::Image>();
+  EXPECT_TRUE(flash->IsShown());
+  EXPECT_FLOAT_EQ(white->color.a, 1);
+  s.world.Frames(9);
+  EXPECT_TRUE(flash->IsShown());
+  EXPECT_GT(white->color.a, 0.f);
+  EXPECT_LT(white->color.a, 0.6f);
+  s.world.Frames(10);
+  EXPECT_FALSE(flash->activeSelf());
 
   s.gs->ShareAutoImage();
   ASSERT_EQ(s.world.phone.shares.size(), 1u);
