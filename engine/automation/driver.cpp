@@ -1264,8 +1264,12 @@ Outcome ScriptDriver::ExpectTouchSize(const Words& w) {
   ShownObjects(*e, root, &shown);
   std::vector<std::string> faults;
   for (const SceneObject* o : shown) {
+    // What a finger can tap: an interactable button or a pointer handler. Trigger areas that
+    // only meet dragged tools are not for fingers.
     if (!internal::IsTouchArea(o)) continue;
-    if (auto* b = o->GetComponent<Button>(); b && (!b->interactable || !b->enabled)) continue;
+    auto* b = o->GetComponent<Button>();
+    auto* h = o->GetComponent<PointerHandler>();
+    if (!((b && b->interactable && b->enabled) || (h && h->enabled))) continue;
     const Vec3 scale = o->LossyScale();
     if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
     Vec2 c, size;

@@ -53,6 +53,8 @@ std::unique_ptr<eng::Scene> Build(eng::Engine& e, const std::string& name, std::
   ButtonAt(canvas, "Padded", {60, 60})->AddComponent<eng::BoxArea>()->size = {140, 140};
   ButtonAt(canvas, "Off", {50, 50})->GetComponent<eng::Button>()->interactable = false;
   ButtonAt(canvas, "Gone", {50, 50})->SetActive(false);
+  // An area that only meets dragged tools is not for fingers.
+  canvas->AddChild("Trigger")->AddComponent<eng::BoxArea>()->size = {60, 60};
   // A button scaled to half: 160 in its own units, 80 on the screen.
   eng::SceneObject* half = canvas->AddChild("Half");
   half->localScale = {0.5f, 0.5f, 1};
