@@ -189,16 +189,20 @@ void LookbookPanel::TypeCodeChar(const std::string& c) {
   if (typedCode.size() + c.size() > kLookCodeMax) return;
   typedCode += c;
   SetText(CodeTyped, typedCode);
+  SetText(CodeNote, "");
 }
 
 void LookbookPanel::EraseCodeChar() {
   if (!typedCode.empty()) typedCode.pop_back();
   SetText(CodeTyped, typedCode);
+  SetText(CodeNote, "");
 }
 
 void LookbookPanel::EnterTypedCode() {
   EnterLookCode(typedCode);
-  if (codeAccepted) CloseCodePad();
+  if (codeAccepted) return CloseCodePad();
+  // The card's message is behind the pad: say why on the pad itself.
+  if (auto* t = Message ? Message->GetComponent<eng::Text>() : nullptr) SetText(CodeNote, t->text);
 }
 
 void LookbookPanel::CopyCode() {
