@@ -141,7 +141,9 @@ struct WindowGame {
   double Frame() {
     const auto t0 = Clock::now();
     game->session->Frame(1.0 / 60);
+    const auto ta = Clock::now();
     draw->Tick(plat::kUploadMsPerFrame);
+    const auto tb = Clock::now();
     items.clear();
     game->session->BuildDrawList(&items);
     draw->Draw(items, plat::Viewport::Fit(540, 960));
@@ -149,7 +151,8 @@ struct WindowGame {
     SDL_RenderPresent(ren);
     const double work = Ms(t0, t1);
     if (std::getenv("MODIQUE_BENCH_TRACE") && work > 8)
-      std::fprintf(stderr, "frame %.1f ms on %s\n", work, engine().activeSceneName().c_str());
+      std::fprintf(stderr, "frame %.1f ms on %s (game %.1f, uploads %.1f, drawing %.1f)\n", work,
+                   engine().activeSceneName().c_str(), Ms(t0, ta), Ms(ta, tb), Ms(tb, t1));
     game->session->stats().Record(last.time_since_epoch().count() ? Ms(last, t0) : 0, work);
     last = t0;
     const double left = 1000.0 / 60 - Ms(t0, Clock::now());
@@ -180,10 +183,22 @@ double DecodeAlone(const std::vector<std::string>& pictures) {
   return ms;
 }
 
+// A build whose objects are all made in one frame, the expanded file freed there too: the
+// baseline of a build spread over frames.
+class OneFrameJob final : public eng::SceneJob {
+ public:
+  explicit OneFrameJob(std::unique_ptr<eng::SceneJob> inner) : inner_(std::move(inner)) {}
+  std::unique_ptr<eng::Scene> Finish(std::string* error) override { return inner_->Finish(error); }
+
+ private:
+  std::unique_ptr<eng::SceneJob> inner_;
+};
+
 // A dress-up screen reached through "Loading2" from the mode hub: the longest main-loop work
 // of any frame of the switch against a frame of the hub at rest, and the switch (from the
 // asynchronous request to the first frame that draws every picture of the screen) against
-// decoding the screen's pictures on the worker pool alone.
+// decoding the screen's pictures on the worker pool alone. The second argument 0 builds the
+// screen in one frame (the baseline), 1 as the game does.
 void BM_SwitchThroughLoading2InWindow(benchmark::State& state) {
   WindowGame w("switch");
   if (!w.ok()) return state.SkipWithError(("no window: " + w.why).c_str());
@@ -198,11 +213,16 @@ void BM_SwitchThroughLoading2InWindow(benchmark::State& state) {
     pictures.assign(set.begin(), set.end());
   }
   Clock::time_point requested{};
-  auto inner = w.game->session->loader().AsyncFactory();
-  w.engine().SetAsyncSceneFactory([&](eng::Engine& e, const std::string& n) {
-    if (n == name) requested = Clock::now();
-    return inner(e, n);
-  });
+  const bool spread = state.range(1) != 0;
+  eng::ScreenLoader oneFrame = w.game->session->loader();
+  oneFrame.SetReleaser(nullptr);
+  auto inner = spread ? w.game->session->loader().AsyncFactory() : oneFrame.AsyncFactory();
+  w.engine().SetAsyncSceneFactory(
+      [&](eng::Engine& e, const std::string& n) -> std::unique_ptr<eng::SceneJob> {
+        if (n == name) requested = Clock::now();
+        if (spread) return inner(e, n);
+        return std::make_unique<OneFrameJob>(inner(e, n));
+      });
   double switchMs = 0, worst = 0, rest = 0, decodeMs = 0, firstFrame = 0;
   for (auto _ : state) {
     std::string err;
@@ -224,7 +244,7 @@ void BM_SwitchThroughLoading2InWindow(benchmark::State& state) {
     worst = std::max(worst, firstFrame);
     switchMs = Ms(requested, Clock::now());
   }
-  state.SetLabel(name);
+  state.SetLabel(name + (spread ? "" : " (one-frame build)"));
   state.counters["rest_work_ms"] = rest;
   state.counters["worst_work_ms"] = worst;
   state.counters["first_frame_ms"] = firstFrame;
@@ -235,7 +255,7 @@ void BM_SwitchThroughLoading2InWindow(benchmark::State& state) {
   state.counters["pictures"] = static_cast<double>(pictures.size());
 }
 BENCHMARK(BM_SwitchThroughLoading2InWindow)
-    ->DenseRange(0, 3)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

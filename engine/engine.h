@@ -83,6 +83,10 @@ using SceneFactory = std::function<std::unique_ptr<Scene>(Engine& engine, const 
 class SceneJob {
  public:
   virtual ~SceneJob() = default;
+  // One frame's share of the objects, made on the main loop from the frame Finish used to run
+  // on: false while more remain. A share is a count of objects, never a time, so headless runs
+  // switch on the same frame on any machine. Nothing made is woken before the switch.
+  virtual bool Step() { return true; }
   virtual std::unique_ptr<Scene> Finish(std::string* error) = 0;
 };
 using AsyncSceneFactory =

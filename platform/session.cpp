@@ -8,6 +8,9 @@
 #include "platform/config.h"
 #include "platform/png_file.h"
 #include "platform/screen_pictures.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/worker_pool.h"
+#endif
 
 namespace plat {
 
@@ -110,6 +113,11 @@ bool Session::Open(std::string* error) {
   loader_ = std::make_unique<eng::ScreenLoader>(options_.contentDir + "/screens",
                                                 options_.contentDir + "/prefabs");
   if (hooks_.installGenerators) hooks_.installGenerators(*loader_, options_.contentDir);
+#ifndef __EMSCRIPTEN__
+  // Freeing a large expanded screen file costs a frame its budget; the pool does it instead.
+  loader_->SetReleaser(
+      [](std::function<void()> task) { WorkerPool::Shared().Post(std::move(task)); });
+#endif
   return true;
 }
 

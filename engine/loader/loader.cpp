@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,7 @@ class Build : public RefResolver {
         generators_(generators) {}
 
   std::vector<std::string> faults;
+  size_t made = 0;  // objects made so far
 
   void Fault(const std::string& where, const std::string& reason) {
     faults.push_back(file_ + ": " + (where.empty() ? std::string() : where + ": ") + reason);
@@ -341,7 +343,25 @@ class Build : public RefResolver {
   // ---- building ----
 
   void BuildList(const json& list, SceneObject* parent, const std::string& parentPath) {
-    for (auto& node : list) BuildNode(node, parent, parentPath);
+    PushList(list, parent, parentPath);
+    BuildSome(SIZE_MAX);
+  }
+
+  // Objects wait on a stack, the next one last, so a build spread over frames makes them in the
+  // order a build in one go does.
+  void PushList(const json& list, SceneObject* parent, const std::string& parentPath) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      todo_.push_back({&*it, parent, parentPath});
+  }
+  // Makes up to `count` objects; true when none are left.
+  bool BuildSome(size_t count) {
+    for (size_t i = 0; i < count && !todo_.empty(); ++i) {
+      PendingNode n = std::move(todo_.back());
+      todo_.pop_back();
+      BuildNode(*n.node, n.parent, n.parentPath);
+      ++made;
+    }
+    return todo_.empty();
   }
 
   void BuildNode(const json& node, SceneObject* parent, const std::string& parentPath) {
@@ -412,7 +432,7 @@ class Build : public RefResolver {
       if (!node["children"].is_array())
         Fault(where, "\"children\" must be a list");
       else
-        BuildList(node["children"], o, where);
+        PushList(node["children"], o, where);
     }
   }
 
@@ -853,6 +873,11 @@ class Build : public RefResolver {
   }
 
  private:
+  struct PendingNode {
+    const json* node;
+    SceneObject* parent;
+    std::string parentPath;
+  };
   struct PendingField {
     Component* component;
     const FieldInfo* field;
@@ -867,6 +892,7 @@ class Build : public RefResolver {
   const std::map<std::string, Generator>& generators_;
   std::map<std::string, json> prefabCache_;
   std::vector<std::string> prefabChain_;  // prefabs being expanded, outermost first
+  std::vector<PendingNode> todo_;         // objects still to make, the next one last
 
  public:
   std::string at_;  // the object being read, for a fault no check foresaw
@@ -1061,11 +1087,15 @@ constexpr std::launch kExpandPolicy = std::launch::deferred;
 constexpr std::launch kExpandPolicy = std::launch::async;
 #endif
 
+// Objects made per frame of an asynchronous build. Measured on the dress-up screens, a few
+// hundred objects cost a few milliseconds; the count keeps headless runs the same everywhere.
+constexpr size_t kObjectsPerStep = 200;
+
 class LoaderJob final : public SceneJob {
  public:
   LoaderJob(std::shared_ptr<const ScreenLoader> loader, Engine& engine, std::string name,
             std::shared_ptr<std::mutex> mu, std::string screensDir, std::string prefabsDir)
-      : name_(std::move(name)) {
+      : name_(std::move(name)), release_(loader->releaser()) {
     const std::string label = "screens/" + name_ + ".json";
     const std::string file = (std::filesystem::path(screensDir) / (name_ + ".json")).string();
     expanded_ = std::async(kExpandPolicy, [loader, &engine, mu, label, file, prefabsDir, screensDir,
@@ -1083,27 +1113,92 @@ class LoaderJob final : public SceneJob {
     mu_ = std::move(mu);
   }
   ~LoaderJob() override {
-    if (expanded_.valid()) expanded_.wait();
-  }
-  std::unique_ptr<Scene> Finish(std::string* error) override {
-    Expanded x;
-    try {
-      x = expanded_.get();
-    } catch (const std::exception& e) {
-      if (error) *error = "screens/" + name_ + ".json: " + e.what();
-      return nullptr;
+    if (expanded_.valid()) {
+      try {
+        x_ = expanded_.get();
+      } catch (const std::exception&) {
+      }
     }
-    std::lock_guard lock(*mu_);
-    std::vector<std::string> faults;
-    auto scene = FinishScene(x, &faults);
-    if (!scene && error) *error = Summary(faults);
+    // A load replaced or cancelled midway: its objects go now, never woken, the tree off the loop.
+    x_.scene.reset();
+    Release();
+  }
+
+  bool Step() override {
+    if (stage_ == Stage::Expanding) {
+      try {
+        x_ = expanded_.get();
+      } catch (const std::exception& e) {
+        x_ = Expanded{};
+        x_.faults.push_back("screens/" + name_ + ".json: " + e.what());
+      }
+      stage_ = x_.build && x_.build->faults.empty() ? Stage::Building : Stage::Done;
+      if (stage_ == Stage::Building) x_.build->PushList(x_.nodes, nullptr, "");
+    }
+    if (stage_ == Stage::Building) {
+      Build& b = *x_.build;
+      const size_t before = b.made;
+      bool left = true;
+      try {
+        left = !b.BuildSome(kObjectsPerStep) && b.faults.empty();
+      } catch (const std::exception& e) {
+        b.Fault(b.at_, "unexpected value: " + JsonFault(e));
+        left = false;
+      }
+      if (left) return false;
+      // A small screen is done in the frame it always was; a large one sets its fields next.
+      stage_ = b.faults.empty() ? Stage::Fields : Stage::Done;
+      if (stage_ == Stage::Fields && b.made - before > kObjectsPerStep / 2) return false;
+    }
+    if (stage_ == Stage::Fields) {
+      Build& b = *x_.build;
+      std::lock_guard lock(*mu_);
+      try {
+        b.SetFields();
+        b.CheckAnimators();
+      } catch (const std::exception& e) {
+        b.Fault(b.at_, "unexpected value: " + JsonFault(e));
+      }
+      stage_ = Stage::Done;
+    }
+    return true;
+  }
+
+  std::unique_ptr<Scene> Finish(std::string* error) override {
+    while (!Step()) {
+    }
+    std::vector<std::string> faults = x_.faults;
+    if (x_.build)
+      for (auto& f : x_.build->faults) faults.push_back(f);
+    std::unique_ptr<Scene> scene;
+    if (faults.empty())
+      scene = std::move(x_.scene);
+    else if (error)
+      *error = Summary(faults);
+    x_.scene.reset();
+    Release();
     return scene;
   }
 
  private:
+  enum class Stage { Expanding, Building, Fields, Done };
+
+  // The expanded tree and the build's notes are freed off the main loop when a releaser is set.
+  void Release() {
+    if (!x_.build && x_.nodes.is_null()) return;
+    auto garbage = std::make_shared<std::pair<std::unique_ptr<Build>, json>>(std::move(x_.build),
+                                                                             std::move(x_.nodes));
+    x_.nodes = json();
+    if (release_)
+      release_([garbage = std::move(garbage)]() mutable { garbage.reset(); });
+  }
+
   std::string name_;
+  ScreenLoader::Releaser release_;
   std::shared_ptr<std::mutex> mu_;
   std::future<Expanded> expanded_;
+  Expanded x_;
+  Stage stage_ = Stage::Expanding;
 };
 
 }  // namespace

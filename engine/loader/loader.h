@@ -45,6 +45,11 @@ class ScreenLoader {
   // the objects made on the main loop.
   AsyncSceneFactory AsyncFactory();
   const std::map<std::string, Generator>& generators() const { return generators_; }
+  // Runs a task off the main loop; an asynchronous build hands it what it no longer needs (the
+  // expanded screen file) to free there. Set before AsyncFactory; unset, it is freed in place.
+  using Releaser = std::function<void(std::function<void()> task)>;
+  void SetReleaser(Releaser r) { releaser_ = std::move(r); }
+  const Releaser& releaser() const { return releaser_; }
 
   // JSON with comments and trailing commas removed.
   static bool ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error);
@@ -54,6 +59,7 @@ class ScreenLoader {
  private:
   std::string screensDir_, prefabsDir_;
   std::map<std::string, Generator> generators_;
+  Releaser releaser_;
   // Builds take turns, whatever thread they run on: generators keep caches of their own.
   std::shared_ptr<std::mutex> buildMu_ = std::make_shared<std::mutex>();
 };

@@ -99,6 +99,13 @@ void Engine::DoSwitchScene() {
     if (asyncFrames_ < 3) return;
     std::string err;
     if (asyncJob_) {
+      bool built = true;
+      try {
+        built = asyncJob_->Step();
+      } catch (const std::exception& e) {
+        LogLine("screen \"", load->name, "\": build step failed: ", e.what());
+      }
+      if (!built) return;
       try {
         asyncScene_ = asyncJob_->Finish(&err);
       } catch (const std::exception& e) {

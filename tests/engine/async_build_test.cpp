@@ -115,4 +115,130 @@ TEST_F(AsyncBuildTest, ALoadReplacedWhileExpandingNeverSwitches) {
   EXPECT_EQ(e->FindPath("b"), nullptr);
 }
 
+// Counts the probes alive and woken, and points at another object once its fields are set.
+struct BuildProbe : eng::Component {
+  static inline int alive = 0, woken = 0;
+  eng::SceneObject* other = nullptr;
+  BuildProbe() { ++alive; }
+  ~BuildProbe() override { --alive; }
+  void Awake() override { ++woken; }
+};
+
+// A screen of `rows` rows of `perRow` probes each, the last probe pointing at the first row.
+std::string ProbeScreen(int rows, int perRow) {
+  std::string s = R"({"objects": [)";
+  for (int r = 0; r < rows; ++r) {
+    s += std::string(r ? "," : "") + R"({"name": "row)" + std::to_string(r) + R"(", "children": [)";
+    for (int i = 0; i < perRow; ++i) {
+      s += std::string(i ? "," : "") + R"({"name": "p)" + std::to_string(i) +
+           R"(", "components": [{"type": "BuildProbe")";
+      if (r == rows - 1 && i == perRow - 1) s += R"(, "other": "row0")";
+      s += "}]}";
+    }
+    s += "]}";
+  }
+  return s + "]}";
+}
+
+std::vector<std::string> Paths(const eng::Scene& s) {
+  std::vector<std::string> out;
+  s.ForEachObject([&](eng::SceneObject& o) { out.push_back(o.Path()); });
+  return out;
+}
+
+class SpreadBuildTest : public AsyncBuildTest {
+ protected:
+  SpreadBuildTest() {
+    eng::Register<BuildProbe>("BuildProbe").Field("other", &BuildProbe::other);
+    Write("screens/Big.json", ProbeScreen(3, 150));  // 453 objects
+    BuildProbe::alive = BuildProbe::woken = 0;
+  }
+};
+
+TEST_F(SpreadBuildTest, ALargeScreenIsMadeOverSeveralFramesAndWokenOnlyOnTheSwitch) {
+  auto plain = MakeEngine(false);
+  ASSERT_TRUE(plain->LoadSceneNow("A"));
+  const int plainFrames = FramesToSwitch(*plain, "Big");
+  ASSERT_GT(plainFrames, 0);
+  const std::vector<std::string> paths = Paths(*plain->activeScene());
+  plain.reset();
+  BuildProbe::alive = BuildProbe::woken = 0;
+
+  // The same frames on every run: objects by count, then the switch.
+  for (int run = 0; run < 2; ++run) {
+    auto e = MakeEngine(true);
+    ASSERT_TRUE(e->LoadSceneNow("A"));
+    auto load = e->LoadSceneAsync("Big");
+    std::vector<int> alive;
+    int frames = 0;
+    while (e->activeSceneName() != "Big" && frames < 20) {
+      e->Frame(1.0 / 60);
+      ++frames;
+      if (e->activeSceneName() != "Big") {
+        alive.push_back(BuildProbe::alive);
+        EXPECT_EQ(BuildProbe::woken, 0) << "frame " << frames << ": woken before the switch";
+      }
+    }
+    EXPECT_EQ(frames, plainFrames + 2) << "453 objects, 200 a frame";
+    EXPECT_EQ(alive, (std::vector<int>{0, 0, 198, 397})) << "run " << run;
+    EXPECT_EQ(BuildProbe::woken, 450);
+    EXPECT_TRUE(load->done);
+    EXPECT_EQ(Paths(*e->activeScene()), paths) << "made in the order of a build in one go";
+    auto* last = e->FindPath("row2/p149")->GetComponent<BuildProbe>();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->other, e->FindPath("row0"));
+    e.reset();
+    EXPECT_EQ(BuildProbe::alive, 0);
+    BuildProbe::woken = 0;
+  }
+}
+
+TEST_F(SpreadBuildTest, ALoadReplacedOrCancelledMidwayFreesWhatItMade) {
+  auto e = MakeEngine(true);
+  ASSERT_TRUE(e->LoadSceneNow("A"));
+  auto first = e->LoadSceneAsync("Big");
+  for (int i = 0; i < 4; ++i) e->Frame(1.0 / 60);
+  ASSERT_GT(BuildProbe::alive, 0) << "halfway through";
+  auto second = e->LoadSceneAsync("B");
+  EXPECT_TRUE(first->done);
+  EXPECT_EQ(BuildProbe::alive, 0);
+  for (int i = 0; i < 3; ++i) e->Frame(1.0 / 60);
+  EXPECT_TRUE(second->done);
+  EXPECT_EQ(e->activeSceneName(), "B");
+  EXPECT_EQ(BuildProbe::woken, 0);
+
+  // An engine that goes with a build halfway frees it too.
+  e->LoadSceneAsync("Big");
+  for (int i = 0; i < 4; ++i) e->Frame(1.0 / 60);
+  ASSERT_GT(BuildProbe::alive, 0);
+  e.reset();
+  EXPECT_EQ(BuildProbe::alive, 0);
+  EXPECT_EQ(BuildProbe::woken, 0);
+}
+
+TEST_F(SpreadBuildTest, AFaultHalfwayKeepsTheOldScreenAndFreesTheNewOne) {
+  std::string text = ProbeScreen(3, 150);
+  text.replace(text.rfind("BuildProbe"), 10, "NoSuchType");
+  Write("screens/BigBad.json", text);
+  auto e = MakeEngine(true);
+  ASSERT_TRUE(e->LoadSceneNow("A"));
+  EXPECT_EQ(FramesToSwitch(*e, "BigBad"), -1);
+  EXPECT_EQ(e->activeSceneName(), "A");
+  EXPECT_NE(e->lastLoadError().find("row2/p149: unknown component type \"NoSuchType\""),
+            std::string::npos)
+      << e->lastLoadError();
+  EXPECT_EQ(BuildProbe::alive, 0);
+  EXPECT_EQ(BuildProbe::woken, 0);
+}
+
+TEST_F(SpreadBuildTest, TheExpandedFileIsHandedToTheReleaser) {
+  std::vector<std::function<void()>> tasks;
+  loader_->SetReleaser([&](std::function<void()> t) { tasks.push_back(std::move(t)); });
+  auto e = MakeEngine(true);
+  ASSERT_TRUE(e->LoadSceneNow("A"));
+  EXPECT_GT(FramesToSwitch(*e, "Big"), 0);
+  ASSERT_EQ(tasks.size(), 1u);
+  tasks[0]();
+  EXPECT_EQ(e->FindPath("row2/p149")->GetComponent<BuildProbe>()->other, e->FindPath("row0"));
+}
 }  // namespace
