@@ -1181,8 +1181,10 @@ Outcome ScriptDriver::ExpectVolume(const Words& w) {
   if (want < 0 || want > 100) return OutOfRange(w[2], "0-100");
   Audio* audio = host_.audio();
   if (!audio) return Outcome::Err("no sound output");
-  const int found = audio->ChannelVolume(w[1] == "music" ? Audio::Channel::Music
-                                                           : Audio::Channel::Effects);
+  // What the channel plays at: the player's level under the sound toggle's mute.
+  const int level =
+      audio->ChannelVolume(w[1] == "music" ? Audio::Channel::Music : Audio::Channel::Effects);
+  const int found = static_cast<int>(std::lround(level * audio->GlobalVolume()));
   return Outcome::Check(found == want, Str("expected the ", w[1], " channel at volume ", want,
                                            ", found ", found));
 }
