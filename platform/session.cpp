@@ -113,6 +113,7 @@ bool Session::Open(std::string* error) {
   loader_ = std::make_unique<eng::ScreenLoader>(options_.contentDir + "/screens",
                                                 options_.contentDir + "/prefabs");
   if (hooks_.installGenerators) hooks_.installGenerators(*loader_, options_.contentDir);
+  loader_->SetWaitForExpansion(options_.headless);
 #ifndef __EMSCRIPTEN__
   // Freeing a large expanded screen file costs a frame its budget; the pool does it instead.
   loader_->SetReleaser(

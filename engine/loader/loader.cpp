@@ -3,6 +3,7 @@
 #include "engine/loader/loader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1095,7 +1096,7 @@ class LoaderJob final : public SceneJob {
  public:
   LoaderJob(std::shared_ptr<const ScreenLoader> loader, Engine& engine, std::string name,
             std::shared_ptr<std::mutex> mu, std::string screensDir, std::string prefabsDir)
-      : name_(std::move(name)), release_(loader->releaser()) {
+      : name_(std::move(name)), release_(loader->releaser()), wait_(loader->waitForExpansion()) {
     const std::string label = "screens/" + name_ + ".json";
     const std::string file = (std::filesystem::path(screensDir) / (name_ + ".json")).string();
     expanded_ = std::async(kExpandPolicy, [loader, &engine, mu, label, file, prefabsDir, screensDir,
@@ -1126,6 +1127,9 @@ class LoaderJob final : public SceneJob {
 
   bool Step() override {
     if (stage_ == Stage::Expanding) {
+      // (A deferred expansion, in the browser, runs here.)
+      if (!wait_ && expanded_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return false;
       try {
         x_ = expanded_.get();
       } catch (const std::exception& e) {
@@ -1165,6 +1169,7 @@ class LoaderJob final : public SceneJob {
   }
 
   std::unique_ptr<Scene> Finish(std::string* error) override {
+    wait_ = true;
     while (!Step()) {
     }
     std::vector<std::string> faults = x_.faults;
@@ -1195,6 +1200,7 @@ class LoaderJob final : public SceneJob {
 
   std::string name_;
   ScreenLoader::Releaser release_;
+  bool wait_;
   std::shared_ptr<std::mutex> mu_;
   std::future<Expanded> expanded_;
   Expanded x_;

@@ -50,6 +50,11 @@ class ScreenLoader {
   using Releaser = std::function<void(std::function<void()> task)>;
   void SetReleaser(Releaser r) { releaser_ = std::move(r); }
   const Releaser& releaser() const { return releaser_; }
+  // Whether an asynchronous build waits, on the frame it starts making objects, for the file's
+  // expansion (the same frames on any machine: headless) or lets the frame go by until it is
+  // done (a window, whose switch waits for decoded pictures anyway). Set before AsyncFactory.
+  void SetWaitForExpansion(bool wait) { waitForExpansion_ = wait; }
+  bool waitForExpansion() const { return waitForExpansion_; }
 
   // JSON with comments and trailing commas removed.
   static bool ParseJsonc(const std::string& text, nlohmann::json* out, std::string* error);
@@ -60,6 +65,7 @@ class ScreenLoader {
   std::string screensDir_, prefabsDir_;
   std::map<std::string, Generator> generators_;
   Releaser releaser_;
+  bool waitForExpansion_ = true;
   // Builds take turns, whatever thread they run on: generators keep caches of their own.
   std::shared_ptr<std::mutex> buildMu_ = std::make_shared<std::mutex>();
 };

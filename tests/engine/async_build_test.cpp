@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/loader/loader.h"
@@ -241,4 +244,27 @@ TEST_F(SpreadBuildTest, TheExpandedFileIsHandedToTheReleaser) {
   tasks[0]();
   EXPECT_EQ(e->FindPath("row2/p149")->GetComponent<BuildProbe>()->other, e->FindPath("row0"));
 }
+
+TEST_F(AsyncBuildTest, AWindowLetsFramesGoByUntilTheExpansionIsDone) {
+  std::atomic<bool> go{false};
+  loader_->AddGenerator("slow", [&](const nlohmann::json&, nlohmann::json* out, std::string*) {
+    while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    *out = nlohmann::json::parse(R"([{"name": "s"}])");
+    return true;
+  });
+  Write("screens/Slow.json", R"({"objects": [{"generate": "slow"}]})");
+  loader_->SetWaitForExpansion(false);
+  auto e = MakeEngine(true);
+  ASSERT_TRUE(e->LoadSceneNow("A"));
+  e->LoadSceneAsync("Slow");
+  for (int i = 0; i < 10; ++i) e->Frame(1.0 / 60);
+  EXPECT_EQ(e->activeSceneName(), "A") << "no frame waited for the expansion";
+  go = true;
+  for (int i = 0; i < 200 && e->activeSceneName() != "Slow"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    e->Frame(1.0 / 60);
+  }
+  EXPECT_NE(e->FindPath("s"), nullptr);
+}
+
 }  // namespace
