@@ -38,6 +38,23 @@ def day_marker(done):
     return d
 
 
+def done_badge():
+    """A claimed day: a mint badge with a white tick."""
+    d = Doc(100, 100)
+    d.add(circle(50, 54, 42, shade(MINT, 0.35)))
+    d.add(circle(50, 50, 42, d.lin(light(MINT, 0.3), shade(MINT, 0.15)), '#ffffff', 6))
+    d.add(path('M29 51 L44 66 L72 35', 'none', '#ffffff', 11))
+    return d
+
+
+def today_frame():
+    """Today's day on the week card: a gold rounded frame with a soft glow."""
+    d = Doc(220, 220)
+    d.add(rect(6, 6, 208, 208, 'none', rx=44, stroke='#fff1a8', sw=12, extra=' opacity="0.8"'))
+    d.add(rect(14, 14, 192, 192, 'none', rx=38, stroke='#f5b82e', sw=8))
+    return d
+
+
 def track():
     d = Doc(1240, 40)
     d.add(rect(2, 4, 1236, 32, '#f1dbe7', rx=16, stroke='#e2bcd0', sw=3))
@@ -164,6 +181,8 @@ def pictures():
         yield 'daily/gift%d' % (i + 1), gift(i).text()
     yield 'daily/day', day_marker(False).text()
     yield 'daily/day_done', day_marker(True).text()
+    yield 'daily/done', done_badge().text()
+    yield 'daily/today', today_frame().text()
     yield 'daily/track', track().text()
     yield 'daily/track_fill', track_fill().text()
     for i in range(7):
