@@ -63,7 +63,14 @@ class Phone : public eng::PhoneServices {
     opened.push_back(url);
     return true;
   }
-  bool NetworkReachable() override { return network; }
+  // When not negative: that many more questions answered by `network`, then "no" (the
+  // network going away between two questions).
+  int reachableAnswers = -1;
+  bool NetworkReachable() override {
+    if (reachableAnswers == 0) return false;
+    if (reachableAnswers > 0) --reachableAnswers;
+    return network;
+  }
   int pingMs = 20;          // the answer while the network is up
   bool pingAnswers = true;  // false: the ping never comes back
   std::vector<std::string> pinged;
