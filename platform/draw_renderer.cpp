@@ -46,8 +46,23 @@ struct Piece {
   SDL_Rect src;
 };
 
-void DrawPiece(SDL_Renderer* r, SDL_Texture* tex, const Piece& p, eng::Vec2 center, float angle,
-               bool flipX, bool flipY, const Viewport& vp) {
+// `crop`: the texture holds only that part of the picture `p.src` is in; the piece shrinks to it.
+void DrawPiece(SDL_Renderer* r, SDL_Texture* tex, const Piece& whole, eng::Vec2 center, float angle,
+               bool flipX, bool flipY, const Viewport& vp, const PictureCrop& crop = {}) {
+  Piece p = whole;
+  if (crop.cropped()) {
+    int cw = 0, ch = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &cw, &ch);
+    const int sx0 = std::max(p.src.x, crop.x), sx1 = std::min(p.src.x + p.src.w, crop.x + cw);
+    const int sy0 = std::max(p.src.y, crop.y), sy1 = std::min(p.src.y + p.src.h, crop.y + ch);
+    if (sx1 <= sx0 || sy1 <= sy0 || whole.src.w <= 0 || whole.src.h <= 0) return;
+    const float kx = (whole.x1 - whole.x0) / whole.src.w, ky = (whole.y1 - whole.y0) / whole.src.h;
+    p.x0 = whole.x0 + (sx0 - whole.src.x) * kx;
+    p.x1 = whole.x0 + (sx1 - whole.src.x) * kx;
+    p.y0 = whole.y0 + (sy0 - whole.src.y) * ky;
+    p.y1 = whole.y0 + (sy1 - whole.src.y) * ky;
+    p.src = {sx0 - crop.x, sy0 - crop.y, sx1 - sx0, sy1 - sy0};
+  }
   float x0 = p.x0, x1 = p.x1, y0 = p.y0, y1 = p.y1;
   if (flipX) {
     x0 = -p.x1;
@@ -78,6 +93,8 @@ DrawRenderer::DrawRenderer(SDL_Renderer* renderer, std::string contentDir)
   ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
   if (!ttfReady_) eng::LogLine("text: font engine failed to start: ", TTF_GetError());
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 DrawRenderer::~DrawRenderer() {
@@ -86,6 +103,7 @@ DrawRenderer::~DrawRenderer() {
     if (e.surface) SDL_FreeSurface(e.surface);
   }
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : scratch_) SDL_DestroyTexture(t.texture);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (white_) SDL_DestroyTexture(white_);
   if (pill_) SDL_DestroyTexture(pill_);
@@ -188,10 +206,23 @@ void DrawRenderer::PopClip() {
 
 void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
   if (it.color.a <= 0) return;
-  SDL_Texture* tex = it.pixels ? PixelsTexture(*it.pixels) : ShownPicture(it);
+  PictureCrop crop;
+  SDL_Texture* tex = it.pixels ? PixelsTexture(*it.pixels) : ShownPicture(it, &crop);
   if (!tex) return;
+  const bool radial = it.imageType == eng::ImageType::Filled &&
+                      it.fillMethod != eng::FillMethod::Horizontal &&
+                      it.fillMethod != eng::FillMethod::Vertical;
+  if (crop.cropped() && (software_ || radial)) {
+    tex = Uncropped(tex, crop);
+    crop = {};
+    if (!tex) return;
+  }
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (crop.cropped()) {
+    tw = crop.fullW;
+    th = crop.fullH;
+  }
   bool flipX = it.size.x < 0, flipY = it.size.y < 0;
   float w = std::fabs(it.size.x), h = std::fabs(it.size.y);
   if (w <= 0 || h <= 0) return;
@@ -220,7 +251,7 @@ void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
                 dx[col + 1],
                 dy[row + 1],
                 {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}};
-        DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp);
+        DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp, crop);
       }
     return;
   }
@@ -232,14 +263,14 @@ void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
       int sw = static_cast<int>(std::lround(tw * a));
       Piece p = it.fillOrigin == 1 ? Piece{hw - w * a, -hh, hw, hh, {tw - sw, 0, sw, th}}
                                    : Piece{-hw, -hh, -hw + w * a, hh, {0, 0, sw, th}};
-      DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp);
+      DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp, crop);
       return;
     }
     if (it.fillMethod == eng::FillMethod::Vertical) {
       int sh = static_cast<int>(std::lround(th * a));
       Piece p = it.fillOrigin == 1 ? Piece{-hw, -hh, hw, -hh + h * a, {0, 0, tw, sh}}
                                    : Piece{-hw, hh - h * a, hw, hh, {0, th - sh, tw, sh}};
-      DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp);
+      DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp, crop);
       return;
     }
     if (a < 1) {
@@ -300,7 +331,41 @@ void DrawRenderer::DrawSprite(const DrawItem& it, const Viewport& vp) {
   }
 
   Piece p{-hw, -hh, hw, hh, {0, 0, tw, th}};
-  DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp);
+  DrawPiece(r_, tex, p, it.center, angle, flipX, flipY, vp, crop);
+}
+
+SDL_Texture* DrawRenderer::Uncropped(SDL_Texture* tex, const PictureCrop& crop) {
+  Scratch& s = scratch_[{crop.fullW, crop.fullH}];
+  if (!s.texture) {
+    s.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  crop.fullW, crop.fullH);
+    if (!s.texture) return nullptr;
+    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+    s.dirty = {0, 0, crop.fullW, crop.fullH};
+  }
+  SDL_Rect at{crop.x, crop.y, 0, 0};
+  SDL_QueryTexture(tex, nullptr, nullptr, &at.w, &at.h);
+  SDL_Texture* target = SDL_GetRenderTarget(r_);
+  Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+  SDL_GetRenderDrawColor(r_, &cr, &cg, &cb, &ca);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  // Plain copies, no blending or tint: the scratch then holds the decoded pixels themselves.
+  SDL_SetRenderTarget(r_, s.texture);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderFillRect(r_, &s.dirty);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_RenderCopy(r_, tex, nullptr, &at);
+  SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetRenderTarget(r_, target);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, cr, cg, cb, ca);
+  s.dirty = at;
+  return s.texture;
 }
 
 TTF_Font* DrawRenderer::Font(const std::string& name, int px, int outline) {

@@ -61,6 +61,8 @@ class DrawRenderer final : public eng::TextMetrics {
   void SetKeepSource(std::function<void(std::unordered_set<std::string>*)> keep) {
     keep_ = std::move(keep);
   }
+  // Pictures decoded from now on are kept whole (off) or cropped to what shows (on, the default).
+  void SetCropPictures(bool on) { decoder_->SetCrop(on); }
   size_t PendingPictures() const;  // asked for, not yet a texture
   size_t CacheBytes() const { return cacheBytes_; }
   bool HasTexture(const std::string& path) const;
@@ -102,6 +104,7 @@ class DrawRenderer final : public eng::TextMetrics {
   struct CachedPicture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* surface = nullptr;  // decoded, not yet a texture
+    PictureCrop crop, surfaceCrop;   // of texture and surface: their place when cropped
     size_t bytes = 0;                // of texture and surface
     uint64_t lastUse = 0;            // tick
     int decoding = 0;                // requests not yet taken back
@@ -116,7 +119,17 @@ class DrawRenderer final : public eng::TextMetrics {
   void Upload(CachedPicture& e);
   void Evict();
   // The picture an item shows: its own, or while that decodes the one its object showed.
-  SDL_Texture* ShownPicture(const eng::DrawItem& it);
+  SDL_Texture* ShownPicture(const eng::DrawItem& it, PictureCrop* crop);
+  // A cropped picture put back in a clear picture of its whole size (scratch, one a size), for
+  // draws that must sample it exactly as the uncropped one: every draw of a software renderer,
+  // radial fills. Null when no scratch could be made.
+  SDL_Texture* Uncropped(SDL_Texture* tex, const PictureCrop& crop);
+  struct Scratch {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect dirty{0, 0, 0, 0};  // what the last picture put there
+  };
+  std::map<std::pair<int, int>, Scratch> scratch_;
+  bool software_ = false;
   std::unordered_map<std::string, CachedPicture> pictures_;
   std::unique_ptr<PictureDecoder> decoder_;
   struct Shown {

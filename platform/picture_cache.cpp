@@ -86,8 +86,10 @@ bool DrawRenderer::HasTexture(const std::string& path) const {
   return it != pictures_.end() && it->second.texture;
 }
 
-SDL_Texture* DrawRenderer::ShownPicture(const eng::DrawItem& it) {
+SDL_Texture* DrawRenderer::ShownPicture(const eng::DrawItem& it, PictureCrop* crop) {
+  *crop = {};
   SDL_Texture* tex = Picture(it.picture);
+  if (tex && !Builtin(it.picture)) *crop = pictures_[it.picture].crop;
   if (!it.object || Builtin(it.picture)) return tex;
   if (tex) {
     Shown& s = shown_[it.object];
@@ -104,6 +106,7 @@ SDL_Texture* DrawRenderer::ShownPicture(const eng::DrawItem& it) {
   if (own != pictures_.end() && own->second.missing && !own->second.decoding) return nullptr;
   e->second.lastUse = ticks_;
   sh->second.tick = ticks_;
+  *crop = e->second.crop;
   return e->second.texture;
 }
 
@@ -131,6 +134,7 @@ void DrawRenderer::TakeDecoded() {
       SDL_FreeSurface(e.surface);
     }
     e.surface = d.surface;
+    e.surfaceCrop = d.crop;
     e.bytes += SurfaceBytes(e.surface);
     cacheBytes_ += SurfaceBytes(e.surface);
     e.missing = false;
@@ -159,6 +163,7 @@ void DrawRenderer::Upload(CachedPicture& e) {
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = t;
+  e.crop = e.surfaceCrop;
   e.bytes = textureBytes;
   cacheBytes_ += e.bytes;
 }

@@ -2,11 +2,66 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 
 namespace plat {
+
+namespace {
+// Clear pixels kept round what shows. A filtered draw reads the colour of clear pixels next to
+// visible ones; a turned draw filters twice (scaled, then turned), so reads farther out.
+constexpr int kCropEdge = 8;
+}  // namespace
+
+SDL_Surface* CropTransparentMargins(SDL_Surface* s, PictureCrop* crop) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < 2 || s->h < 2) return nullptr;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return nullptr;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        size_t(y) * s->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] >> 24) {
+        first = x;
+        break;
+      }
+    if (first < 0) continue;
+    for (int x = s->w - 1; x >= first; --x)
+      if (row[x] >> 24) {
+        last = x;
+        break;
+      }
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing shows: a clear corner stands for it
+  x0 = std::max(0, x0 - kCropEdge);
+  y0 = std::max(0, y0 - kCropEdge);
+  x1 = std::min(s->w - 1, x1 + kCropEdge);
+  y1 = std::min(s->h - 1, y1 + kCropEdge);
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  SDL_Surface* out = nullptr;
+  // A copy pays only when it saves a good part of the picture.
+  if (int64_t(w) * h * 8 <= int64_t(s->w) * s->h * 7)
+    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    for (int y = 0; y < h; ++y)
+      std::memcpy(
+          static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch,
+          static_cast<const uint8_t*>(s->pixels) + size_t(y + y0) * s->pitch + size_t(x0) * 4,
+          size_t(w) * 4);
+    *crop = {s->w, s->h, x0, y0};
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return out;
+}
 
 struct PictureDecoder::Shared {
   std::mutex mu;
@@ -14,6 +69,7 @@ struct PictureDecoder::Shared {
   std::vector<Done> done;
   size_t waiting = 0;  // requested, not yet finished
   bool closed = false;
+  std::atomic<bool> crop{true};
 };
 
 PictureDecoder::PictureDecoder(WorkerPool& pool) : sh_(std::make_shared<Shared>()), pool_(pool) {
@@ -44,6 +100,12 @@ void PictureDecoder::Request(const std::string& key, const std::string& file, bo
                           ? raw
                           : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
           if (d.surface != raw) SDL_FreeSurface(raw);
+          // Figure layers are mostly clear: only what shows is kept.
+          SDL_Surface* cut = sh->crop ? CropTransparentMargins(d.surface, &d.crop) : nullptr;
+          if (cut) {
+            SDL_FreeSurface(d.surface);
+            d.surface = cut;
+          }
         }
         if (!d.surface) d.error = IMG_GetError();
         std::lock_guard lock(sh->mu);
@@ -57,6 +119,8 @@ void PictureDecoder::Request(const std::string& key, const std::string& file, bo
       },
       urgent);
 }
+
+void PictureDecoder::SetCrop(bool on) { sh_->crop = on; }
 
 void PictureDecoder::Take(std::vector<Done>* out) {
   std::lock_guard lock(sh_->mu);

@@ -13,11 +13,25 @@
 
 namespace plat {
 
+// Where a picture cropped to its visible part sits in the picture as drawn: fullW x fullH,
+// the kept pixels at x, y. fullW 0: not cropped.
+struct PictureCrop {
+  int fullW = 0, fullH = 0;
+  int x = 0, y = 0;
+  bool cropped() const { return fullW > 0; }
+};
+
+// The fully transparent margins of an ARGB8888 surface cut away, a clear edge of a few pixels
+// kept (a filtered draw reads the colours of clear pixels beside visible ones); null when too
+// little would be saved.
+SDL_Surface* CropTransparentMargins(SDL_Surface* s, PictureCrop* crop);
+
 class PictureDecoder {
  public:
   struct Done {
     std::string key;
     SDL_Surface* surface = nullptr;  // ARGB8888; owned by the taker; null on failure
+    PictureCrop crop;                // the surface's place in the picture when cropped
     std::string error;
   };
   explicit PictureDecoder(WorkerPool& pool = WorkerPool::Shared());
@@ -27,6 +41,8 @@ class PictureDecoder {
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
   void Request(const std::string& key, const std::string& file, bool urgent);
+  // Cropping to the visible part (on unless turned off, which later requests see).
+  void SetCrop(bool on);
   // Moves the finished decodes into *out (appended).
   void Take(std::vector<Done>* out);
   // Requests not yet taken (queued, decoding or finished).
