@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "capture/BannerOffForPicture.h"
+#include "capture/LeftOutOfPictures.h"
 #include "capture/CaptureFiles.h"
 #include "core/Config.h"
 #include "engine/engine.h"
@@ -51,6 +52,7 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (hide) hide->SetActive(false);
   if (show) show->SetActive(true);
   capture::BannerOffForPicture noBanner;
+  capture::ControlsOffForPicture noPanels(engine());
   co_await eng::EndOfFrame();
   // The grab is this frame's picture; a window reads it back over the next frames, and the
   // encode starts once it is in (at once where the screen gives it whole).
@@ -62,6 +64,7 @@ eng::Routine GeneralScript::CaptureRoutine(eng::SceneObject* hide, eng::SceneObj
   if (hide) hide->SetActive(true);
   if (show) show->SetActive(false);
   noBanner.Release();
+  noPanels.Release();
   if (!job) {
     if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
     job = engine().files().EncodePngAsync(grab->Take(), path, then == Then::Preview);
@@ -129,11 +132,13 @@ namespace {
 
 eng::Routine DiagnosticRoutine(eng::Engine& engine) {
   capture::BannerOffForPicture noBanner;
+  capture::ControlsOffForPicture noPanels(engine);
   co_await eng::EndOfFrame();
   std::string path = engine.dataDir() + "/cache/shared img.png";
   std::unique_ptr<eng::CaptureJob> grab = eng::CaptureLater(engine.screen());
   if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
   noBanner.Release();
+  noPanels.Release();
   auto job = engine.files().EncodePngAsync(grab->Take(), path, false);
   if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });
   if (const eng::PngResult& r = job->Wait(); !r.ok) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "capture/BannerOffForPicture.h"
+#include "capture/LeftOutOfPictures.h"
 #include "capture/CaptureFiles.h"
 #include "core/keys.h"
 #include "engine/engine.h"
@@ -54,13 +55,15 @@ void TakeImg::OnPermission(bool granted) {
 eng::Routine TakeImg::CaptureRoutine() {
   isCapturing = true;
   capture::BannerOffForPicture noBanner;
+  capture::ControlsOffForPicture noPanels(engine());
   co_await eng::EndOfFrame();
   std::unique_ptr<eng::CaptureJob> grab = eng::CaptureLater(engine().screen());
   engine().phone().Vibrate(50);
   std::string name = capture::GalleryFileName(engine().clock().NowLocal());
   if (!grab->Ready()) co_await eng::WaitUntil([&grab] { return grab->Ready(); });
   eng::PixelImage texture = grab->Take();
-  noBanner.Release();  // the hide list stays down longer; the banner need not
+  noBanner.Release();  // the hide list stays down longer; the banner and panels need not
+  noPanels.Release();
 
   auto job = engine().files().EncodePngAsync(std::move(texture), "", false);
   if (!job->Ready()) co_await eng::WaitUntil([&job] { return job->Ready(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capture/GeneralScript.h"
+#include "capture/LeftOutOfPictures.h"
 #include "capture/ShareScreenButton.h"
 #include "capture/TakeImg.h"
 #include "engine/engine.h"
@@ -114,6 +115,7 @@ void RegisterCaptureTypes() {
       .Method("GetPermission", &TakeImg::GetPermission)
       .Method("CancelPermission", &TakeImg::CancelPermission);
 
+  capture::LeftOutOfPictures::Register();
   eng::Register<ShareScreenButton>("ShareScreenButton")
       .Method("ShareScreenShot", &ShareScreenButton::ShareScreenShot);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "capture/BannerOffForPicture.h"
+#include "capture/LeftOutOfPictures.h"
 #include "capture/CaptureFiles.h"
 #include "dressup/DressUp.h"
 #include "dressup/DressUpLookbook.h"
@@ -107,6 +108,7 @@ eng::Routine WriteLookPicture(DressUp& d, std::string path, bool transparent) {
   Hidden hidden;
   HideControls(d, &hidden);
   capture::BannerOffForPicture noBanner;
+  capture::ControlsOffForPicture noPanels(d.engine());
   eng::Image* bg = d.screen.Bg ? d.screen.Bg->GetComponent<eng::Image>() : nullptr;
   eng::PixelImage picture;
   co_await eng::EndOfFrame();
@@ -129,6 +131,7 @@ eng::Routine WriteLookPicture(DressUp& d, std::string path, bool transparent) {
   }
   hidden.Restore();
   noBanner.Release();
+  noPanels.Release();
   d.lookbook.grabbing = false;
   if (picture.rgba.empty()) {
     eng::LogLine("Lookbook: the screen could not be grabbed for ", path);
