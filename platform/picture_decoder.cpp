@@ -18,7 +18,9 @@ constexpr int kCropEdge = 8;
 }  // namespace
 
 SDL_Surface* CropTransparentMargins(SDL_Surface* s, PictureCrop* crop) {
-  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < 2 || s->h < 2) return nullptr;
+  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask || s->w < 2 || s->h < 2)
+    return nullptr;
+  const Uint32 amask = s->format->Amask;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return nullptr;
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   for (int y = 0; y < s->h; ++y) {
@@ -26,13 +28,13 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, PictureCrop* crop) {
                                                         size_t(y) * s->pitch);
     int first = -1, last = -1;
     for (int x = 0; x < s->w; ++x)
-      if (row[x] >> 24) {
+      if (row[x] & amask) {
         first = x;
         break;
       }
     if (first < 0) continue;
     for (int x = s->w - 1; x >= first; --x)
-      if (row[x] >> 24) {
+      if (row[x] & amask) {
         last = x;
         break;
       }
@@ -51,14 +53,15 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, PictureCrop* crop) {
   // A copy pays only when it saves a good part of the picture.
   if (int64_t(w) * h * 8 <= int64_t(s->w) * s->h * 7)
     out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (out) {
-    for (int y = 0; y < h; ++y)
-      std::memcpy(
-          static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch,
-          static_cast<const uint8_t*>(s->pixels) + size_t(y + y0) * s->pitch + size_t(x0) * 4,
-          size_t(w) * 4);
-    *crop = {s->w, s->h, x0, y0};
+  // Converted while copied: a whole converted picture is never made.
+  if (out && SDL_ConvertPixels(
+                 w, h, s->format->format,
+                 static_cast<const uint8_t*>(s->pixels) + size_t(y0) * s->pitch + size_t(x0) * 4,
+                 s->pitch, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
   }
+  if (out) *crop = {s->w, s->h, x0, y0};
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   return out;
 }
@@ -94,18 +97,23 @@ void PictureDecoder::Request(const std::string& key, const std::string& file, bo
         Done d;
         d.key = key;
         SDL_Surface* raw = IMG_Load(file.c_str());
-        if (raw) {
+        // Figure layers are mostly clear: only what shows is kept.
+        if (raw && sh->crop) d.surface = CropTransparentMargins(raw, &d.crop);
+        if (raw && !d.surface) {
           // The texture format of every renderer we use: the upload is then a plain copy.
           d.surface = raw->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? raw
                           : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-          if (d.surface != raw) SDL_FreeSurface(raw);
-          // Figure layers are mostly clear: only what shows is kept.
-          SDL_Surface* cut = sh->crop ? CropTransparentMargins(d.surface, &d.crop) : nullptr;
-          if (cut) {
-            SDL_FreeSurface(d.surface);
-            d.surface = cut;
-          }
+        }
+        // A palette or colour-keyed picture is cropped once it has its alpha channel.
+        const bool direct = raw && raw->format->BytesPerPixel == 4 && raw->format->Amask;
+        if (raw && d.surface != raw) SDL_FreeSurface(raw);
+        SDL_Surface* cut = sh->crop && !direct && d.surface && !d.crop.cropped()
+                               ? CropTransparentMargins(d.surface, &d.crop)
+                               : nullptr;
+        if (cut) {
+          SDL_FreeSurface(d.surface);
+          d.surface = cut;
         }
         if (!d.surface) d.error = IMG_GetError();
         std::lock_guard lock(sh->mu);
