@@ -163,3 +163,16 @@ def head_path():
 def neck_path():
     return smooth([(CX - 19, 200), (CX + 19, 200), (CX + 20, 250, 'c'), (CX + 42, 272), (CX - 42, 272),
                    (CX - 20, 250, 'c')])
+
+
+# Highest row a layer may draw on: what reaches the canvas's top edge is cut off.
+TOP_MARGIN = 8.0
+
+
+def squashed_up(body, base_y, top_y):
+    """SVG text drawn between base_y and a top at top_y, squashed upwards from base_y (which
+    stays where it sits on the head) so its top keeps TOP_MARGIN inside the canvas."""
+    if top_y >= TOP_MARGIN:
+        return body
+    s = (base_y - TOP_MARGIN) / float(base_y - top_y)
+    return '<g transform="translate(0 %.2f) scale(1 %.4f) translate(0 %.2f)">%s</g>' % (base_y, s, -base_y, body)

@@ -1,5 +1,6 @@
 """Hair styles drawn on the rig: a back mass (behind the face) and a front fringe."""
 
+import rig
 from rig import CX, HEAD_TOP, EYE_Y, CHIN
 from svg import smooth, path, toned, shade, light, mirror_x, circle, ellipse
 
@@ -121,11 +122,12 @@ def long_straight(doc, c):
 def bun(doc, c):
     import math
     bun_pts = [(CX + 34 * math.cos(a * math.pi / 5), HEAD_TOP - 34 + 28 * math.sin(a * math.pi / 5)) for a in range(10)]
-    doc.add(toned(doc, [smooth(bun_pts)], c, shade(c, 0.5), 5, off=(5, 3)))
-    doc.add(path(smooth([(CX - 24, HEAD_TOP - 40), (CX, HEAD_TOP - 52), (CX + 22, HEAD_TOP - 42)], closed=False),
-                 'none', shade(c, 0.3), 2.5))
-    doc.add(path(smooth([(CX - 26, HEAD_TOP - 26), (CX + 2, HEAD_TOP - 36), (CX + 28, HEAD_TOP - 26)], closed=False),
-                 'none', shade(c, 0.3), 2.5))
+    knot = [toned(doc, [smooth(bun_pts)], c, shade(c, 0.5), 5, off=(5, 3)),
+            path(smooth([(CX - 24, HEAD_TOP - 40), (CX, HEAD_TOP - 52), (CX + 22, HEAD_TOP - 42)], closed=False),
+                 'none', shade(c, 0.3), 2.5),
+            path(smooth([(CX - 26, HEAD_TOP - 26), (CX + 2, HEAD_TOP - 36), (CX + 28, HEAD_TOP - 26)], closed=False),
+                 'none', shade(c, 0.3), 2.5)]
+    doc.add(rig.squashed_up(''.join(knot), HEAD_TOP - 6, HEAD_TOP - 65))
     doc.add(toned(doc, [smooth([(CX, HEAD_TOP - 14), (CX + 56, HEAD_TOP), (CX + 68, HEAD_TOP + 50),
                                 (CX + 62, EYE_Y + 10, 'c'), (CX + 40, HEAD_TOP + 30), (CX, HEAD_TOP + 22),
                                 (CX - 40, HEAD_TOP + 30), (CX - 62, EYE_Y + 10, 'c'), (CX - 68, HEAD_TOP + 50),
@@ -190,15 +192,17 @@ def pixie(doc, c):
 
 @style('updo')
 def updo(doc, c):
-    doc.add(toned(doc, [smooth([(CX - 60, HEAD_TOP + 10), (CX - 50, HEAD_TOP - 70), (CX, HEAD_TOP - 96),
-                                (CX + 50, HEAD_TOP - 70), (CX + 60, HEAD_TOP + 10)])], c, shade(c, 0.5), 5, off=(7, 3)))
+    knot = toned(doc, [smooth([(CX - 60, HEAD_TOP + 10), (CX - 50, HEAD_TOP - 70), (CX, HEAD_TOP - 96),
+                                (CX + 50, HEAD_TOP - 70), (CX + 60, HEAD_TOP + 10)])], c, shade(c, 0.5), 5, off=(7, 3))
+    knot += strands(c, [[(CX - 40, HEAD_TOP - 60), (CX, HEAD_TOP - 80), (CX + 36, HEAD_TOP - 56)],
+                        [(CX - 30, HEAD_TOP - 30), (CX + 6, HEAD_TOP - 46), (CX + 40, HEAD_TOP - 24)]])
+    # the knot rises a third of its height above the canvas: squashed down onto the head
+    doc.add(rig.squashed_up(knot, HEAD_TOP + 10, HEAD_TOP - 100))
     waves_front = smooth([(CX, HEAD_TOP - 14), (CX + 56, HEAD_TOP), (CX + 68, HEAD_TOP + 50), (CX + 74, 200),
                           (CX + 60, 206, 'c'), (CX + 54, HEAD_TOP + 50), (CX + 10, HEAD_TOP + 28),
                           (CX - 40, HEAD_TOP + 44), (CX - 62, EYE_Y + 6, 'c'), (CX - 68, HEAD_TOP + 50),
                           (CX - 56, HEAD_TOP)])
     doc.add(toned(doc, [waves_front], c, shade(c, 0.5), 5, off=(5, 3)))
-    doc.add(strands(c, [[(CX - 40, HEAD_TOP - 60), (CX, HEAD_TOP - 80), (CX + 36, HEAD_TOP - 56)],
-                        [(CX - 30, HEAD_TOP - 30), (CX + 6, HEAD_TOP - 46), (CX + 40, HEAD_TOP - 24)]]))
     doc.add(shine(c))
 
 

@@ -298,10 +298,12 @@ def crown(doc, n):
         d = ('M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z' % (
             CX - 46, y + 14, CX - 52, y - 40, CX - 24, y - 14, CX, y - 50, CX + 24, y - 14, CX + 52, y - 40,
             CX + 46, y + 14, CX, y + 20))
-        doc.add(toned(doc, [d], c, ink(c), 4, off=(4, 1)))
+        parts = [toned(doc, [d], c, ink(c), 4, off=(4, 1))]
         for dx, dy in ((-52, -40), (0, -50), (52, -40)):
-            doc.add(circle(CX + dx, y + dy, 6, g, ink(g), 2))
-        doc.add(path('M%s %s l8 8 l-8 8 l-8 -8z' % (CX, y - 8), g, ink(g), 2))
+            parts.append(circle(CX + dx, y + dy, 6, g, ink(g), 2))
+        parts.append(path('M%s %s l8 8 l-8 8 l-8 -8z' % (CX, y - 8), g, ink(g), 2))
+        # the middle jewel's rim (stroke included) would touch the canvas's top edge
+        doc.add(rig.squashed_up(''.join(parts), y + 14, y - 50 - 7))
     elif kind == 'flowers':
         for i in range(7):
             a = math.pi * (0.08 + 0.84 * i / 6.0)
