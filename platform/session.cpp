@@ -6,6 +6,7 @@
 
 #include "engine/store/log.h"
 #include "platform/config.h"
+#include "platform/memory_tuning.h"
 #include "platform/png_file.h"
 #include "platform/screen_pictures.h"
 #ifndef __EMSCRIPTEN__
@@ -52,6 +53,7 @@ bool Session::OpenStore(std::string* error) {
 }
 
 bool Session::Open(std::string* error) {
+  ReturnLargeBlocksToTheSystem();
   if (!LoadConfig(options_.contentDir, options_.configFile, &config_, error)) return false;
   if (!options_.inMemoryStore) {
     std::error_code ec;
@@ -166,7 +168,9 @@ bool Session::Launch(std::string* error) {
   return true;
 }
 
-bool Session::quitRequested() const { return engine_ && engine_->quitRequested(); }
+// Also true when the session itself gave up (a fresh store that would not open), so the window
+// and web loops stop instead of drawing a screen that no longer exists.
+bool Session::quitRequested() const { return quit_ || (engine_ && engine_->quitRequested()); }
 
 void Session::ConfigureRenderer(DrawRenderer& renderer) {
   renderer.SetCacheBudget(options_.pictureCacheBytes);
@@ -209,6 +213,14 @@ std::string Session::StatsLine() {
 }
 
 void Session::Frame(double dt) {
+  // Simulated time can outrun a real transfer or a worker: headless, an answer arrives on the
+  // frame after its request, so the same script gives the same run. The wait is not the frame's
+  // work: a window's main loop never waits for them.
+  if (options_.headless) {
+    phone_->SettleRequests();
+    if (engine_ && !engine_->SettleOutsideWork(5.0))
+      eng::LogLine("work off the main loop still running after 5 s");
+  }
   const auto start = std::chrono::steady_clock::now();
   if (manualClock_) {
     clockCarryMs_ += dt * 1000.0;
@@ -216,9 +228,6 @@ void Session::Frame(double dt) {
     clockCarryMs_ -= static_cast<double>(ms);
     manualClock_->AdvanceMs(ms);
   }
-  // Simulated time can outrun a real transfer: headless, an answer arrives on the frame after
-  // its request, so the same script gives the same run.
-  if (options_.headless) phone_->SettleRequests();
   if (engine_) engine_->Frame(dt);
   if (engine_ && engine_->freshStartRequested()) StartFresh();
   AfterFrame();
