@@ -107,6 +107,7 @@ struct EngineContext {
 
 namespace internal {
 struct BusyScope;
+struct OutsideWork;
 }
 
 class Engine {
@@ -173,6 +174,13 @@ class Engine {
   void Frame(double realDt);
   // Tasks posted from any thread run at the start of the next frame on the main loop.
   void Post(std::function<void()> fn);
+  // Work off the main loop whose result a component takes on a later frame holds one of these,
+  // taken on the main loop, until it is done (dropped on any thread; it may outlive the engine).
+  // Runs on simulated time wait for every hold before a frame, as for a download, so the frame
+  // that sees a result never depends on how fast a worker was.
+  std::shared_ptr<void> HoldForOutsideWork();
+  // Blocks until no hold is left or `seconds` have passed; false on time-out.
+  bool SettleOutsideWork(double seconds);
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // The player reset their progress: at the end of this frame the program ends the game, keeps
@@ -249,6 +257,7 @@ class Engine {
   std::unique_ptr<TweenSystem> tweens_;
   std::mutex postMu_;
   std::vector<std::function<void()>> posted_;
+  std::shared_ptr<internal::OutsideWork> outside_;
   bool quitRequested_ = false;
   bool freshStartRequested_ = false;
   double fixedAccumulator_ = 0;
