@@ -101,6 +101,7 @@ DrawRenderer::~DrawRenderer() {
   for (auto& [k, e] : pictures_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.surface) SDL_FreeSurface(e.surface);
+    if (e.filling) SDL_DestroyTexture(e.filling);
   }
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : scratch_) SDL_DestroyTexture(t.texture);

@@ -104,6 +104,8 @@ class DrawRenderer final : public eng::TextMetrics {
   struct CachedPicture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* surface = nullptr;  // decoded, not yet a texture
+    SDL_Texture* filling = nullptr;  // the surface's texture, its rows going up a band at a time
+    int rowsUp = 0;                  // of `filling`
     PictureCrop crop, surfaceCrop;   // of texture and surface: their place when cropped
     size_t bytes = 0;                // of texture and surface
     uint64_t lastUse = 0;            // tick
@@ -116,7 +118,10 @@ class DrawRenderer final : public eng::TextMetrics {
   // Asks for the decode when needed; logs a missing picture once when `log`.
   CachedPicture* Lookup(const std::string& path, bool urgent, bool log);
   void TakeDecoded();
-  void Upload(CachedPicture& e);
+  // Sends the surface's rows up in bands for up to `ms` (at least one band; all when negative);
+  // the picture changes to its new texture once every row is up.
+  void Upload(CachedPicture& e, double ms = -1);
+  void DropFilling(CachedPicture& e);  // a newer decode came: its rows start over
   void Evict();
   // The picture an item shows: its own, or while that decodes the one its object showed.
   SDL_Texture* ShownPicture(const eng::DrawItem& it, PictureCrop* crop);

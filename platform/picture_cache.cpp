@@ -43,6 +43,7 @@ DrawRenderer::CachedPicture* DrawRenderer::Lookup(const std::string& path, bool 
       e.logged = false;
       if (stamp < 0) {
         // The file went: so does its picture.
+        DropFilling(e);
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         cacheBytes_ -= e.bytes - SurfaceBytes(e.surface);
@@ -133,6 +134,7 @@ void DrawRenderer::TakeDecoded() {
       e.bytes -= SurfaceBytes(e.surface);
       SDL_FreeSurface(e.surface);
     }
+    DropFilling(e);
     e.surface = d.surface;
     e.surfaceCrop = d.crop;
     e.bytes += SurfaceBytes(e.surface);
@@ -142,28 +144,62 @@ void DrawRenderer::TakeDecoded() {
   }
 }
 
-void DrawRenderer::Upload(CachedPicture& e) {
+void DrawRenderer::DropFilling(CachedPicture& e) {
+  if (!e.filling) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(e.filling, nullptr, nullptr, &w, &h);
+  SDL_DestroyTexture(e.filling);
+  e.filling = nullptr;
+  e.rowsUp = 0;
+  cacheBytes_ -= size_t(w) * h * 4;
+  e.bytes -= size_t(w) * h * 4;
+}
+
+void DrawRenderer::Upload(CachedPicture& e, double ms) {
   if (!e.surface) return;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, e.surface);
-  const size_t surfaceBytes = SurfaceBytes(e.surface);
-  const size_t textureBytes = size_t(e.surface->w) * e.surface->h * 4;
-  SDL_FreeSurface(e.surface);
+  SDL_Surface* s = e.surface;
+  const size_t textureBytes = size_t(s->w) * s->h * 4;
+  if (!e.filling) {
+    e.filling =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    e.rowsUp = 0;
+    if (!e.filling) {
+      if (!e.texture) {
+        e.missing = true;
+        e.error = SDL_GetError();
+      }
+      cacheBytes_ -= SurfaceBytes(s);
+      e.bytes -= SurfaceBytes(s);
+      SDL_FreeSurface(s);
+      e.surface = nullptr;
+      return;
+    }
+    e.bytes += textureBytes;
+    cacheBytes_ += textureBytes;
+  }
+  // A large picture sent in one go takes a frame's whole budget on a slow driver.
+  constexpr int kBandRows = 64;
+  const auto start = std::chrono::steady_clock::now();
+  while (e.rowsUp < s->h) {
+    const SDL_Rect band{0, e.rowsUp, s->w, std::min(kBandRows, s->h - e.rowsUp)};
+    SDL_UpdateTexture(e.filling, &band,
+                      static_cast<const uint8_t*>(s->pixels) + size_t(band.y) * s->pitch, s->pitch);
+    e.rowsUp += band.h;
+    if (ms >= 0 &&
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count() >= ms)
+      break;
+  }
+  if (e.rowsUp < s->h) return;
+  SDL_SetTextureBlendMode(e.filling, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(e.filling, SDL_ScaleModeLinear);
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = e.filling;
+  e.filling = nullptr;
+  e.crop = e.surfaceCrop;
+  SDL_FreeSurface(s);
   e.surface = nullptr;
   cacheBytes_ -= e.bytes;
-  e.bytes -= surfaceBytes;
-  if (!t) {
-    if (!e.texture) {
-      e.missing = true;
-      e.error = SDL_GetError();
-    }
-    cacheBytes_ += e.bytes;
-    return;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = t;
-  e.crop = e.surfaceCrop;
   e.bytes = textureBytes;
   cacheBytes_ += e.bytes;
 }
@@ -181,11 +217,11 @@ void DrawRenderer::Tick(double uploadMs) {
     });
     const auto start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < waiting.size(); ++i) {
-      if (i > 0 &&
+      const double spent =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count() >= uploadMs)
-        break;
-      Upload(*waiting[i]);
+              .count();
+      if (i > 0 && spent >= uploadMs) break;
+      Upload(*waiting[i], std::max(0.0, uploadMs - spent));
     }
   }
   Evict();
@@ -257,6 +293,7 @@ void DrawRenderer::Evict() {
     cacheBytes_ -= e.bytes;
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.surface) SDL_FreeSurface(e.surface);
+    if (e.filling) SDL_DestroyTexture(e.filling);
     if (e.decoding) {
       // A decode on its way comes back to an empty entry and waits for a draw.
       const int decoding = e.decoding;

@@ -172,6 +172,36 @@ TEST_F(PictureCacheTest, AMissingPictureIsLoggedOnceWhenDrawn) {
   EXPECT_EQ(refused, 1);
 }
 
+TEST_F(PictureCacheTest, ALargePictureGoesUpABandOfRowsAFrameAndShowsOnceWhole) {
+  SDL_Surface* tall = SDL_CreateRGBSurfaceWithFormat(0, 64, 300, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(tall, nullptr, SDL_MapRGBA(tall->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(tall, (root_ / "pictures" / "tall.png").c_str()), 0);
+  SDL_FreeSurface(tall);
+  draw_->Prepare({"tall"});
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (draw_->CacheBytes() == 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    draw_->Tick(0);  // taken in, nothing sent up
+  }
+  const size_t bytes = size_t(64) * 300 * 4;
+  ASSERT_EQ(draw_->CacheBytes(), bytes);
+  // The smallest budget still sends one band of 64 rows a frame: five frames for 300 rows.
+  for (int frame = 1; frame <= 4; ++frame) {
+    draw_->Tick(1e-9);
+    EXPECT_FALSE(draw_->HasTexture("tall")) << "frame " << frame;
+    EXPECT_EQ(draw_->CacheBytes(), 2 * bytes) << "the surface and the texture filling";
+    EXPECT_EQ(draw_->PendingPictures(), 1u);
+  }
+  draw_->Tick(1e-9);
+  EXPECT_TRUE(draw_->HasTexture("tall"));
+  EXPECT_EQ(draw_->CacheBytes(), bytes);
+  EXPECT_EQ(draw_->PendingPictures(), 0u);
+  draw_->Draw({Item("tall")}, plat::Viewport::Fit(108, 192));
+  SDL_RenderPresent(renderer_);
+  const auto* px = static_cast<const Uint8*>(surface_->pixels) + 180 * surface_->pitch + 54 * 4;
+  EXPECT_TRUE(Is({px[0], px[1], px[2], px[3]}, 0, 0, 255)) << "the last band is up";
+}
+
 TEST(FrameStatsTest, PercentilesByNearestRankAndTheScriptLine) {
   plat::FrameStats s;
   EXPECT_EQ(s.Line(0, 0),
