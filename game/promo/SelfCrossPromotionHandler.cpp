@@ -23,20 +23,11 @@ constexpr const char* kTag = "SelfCrossPromo: ";
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
-// Width and height from the PNG signature and IHDR chunk, before anything is decoded.
-bool PngHeaderSize(const std::vector<uint8_t>& b, int64_t* w, int64_t* h) {
-  static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() < 24) return false;
-  for (int i = 0; i < 8; ++i)
-    if (b[i] != sig[i]) return false;
-  if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return false;
-  auto be32 = [&](size_t at) {
-    return (int64_t(b[at]) << 24) | (int64_t(b[at + 1]) << 16) | (int64_t(b[at + 2]) << 8) |
-           int64_t(b[at + 3]);
-  };
-  *w = be32(16);
-  *h = be32(20);
-  return true;
+// From the next frame on, until `job` is done: never the frame it started on, so a run on
+// simulated time, which holds each frame for the work, takes the result on the next one.
+eng::Routine WaitFor(std::shared_ptr<promo::OffLoopJob> job) {
+  do co_await eng::NextFrame();
+  while (!job->done());
 }
 
 }  // namespace
@@ -109,7 +100,17 @@ void SelfCrossPromotionHandler::Start() {
   if (log) eng::LogLine("SelfCrossPromo: data path: ", DescriptorPath());
 }
 
-void SelfCrossPromotionHandler::OnDestroy() { *life_.alive = false; }
+void SelfCrossPromotionHandler::OnDestroy() {
+  *life_.alive = false;
+  // The work reads and writes through the engine's files, which may go with the engine.
+  if (job_) job_->Wait();
+}
+
+std::shared_ptr<promo::OffLoopJob> SelfCrossPromotionHandler::StartJob(
+    std::function<promo::JobResult()> work) {
+  job_ = std::make_shared<promo::OffLoopJob>(engine(), std::move(work));
+  return job_;
+}
 
 void SelfCrossPromotionHandler::CheckForUpdates() {
   updateDone = true;
@@ -146,9 +147,15 @@ eng::Routine SelfCrossPromotionHandler::CatalogueUpdate(std::string text) {
     eng::LogLine("SelfCrossPromo: First time file load");
   }
   // The descriptor goes first: if the disk refuses it, nothing of the old cache has changed.
-  std::string error;
-  if (!engine().files().ReplaceFile(DescriptorPath(), Bytes(text), &error)) {
-    eng::LogLine(kTag, "descriptor not saved, the cache keeps the old one: ", error);
+  auto write = StartJob([files = &engine().files(), path = DescriptorPath(), bytes = Bytes(text)] {
+    promo::JobResult r;
+    r.ok = files->ReplaceFile(path, bytes, &r.error);
+    return r;
+  });
+  co_await WaitFor(write);
+  if (!write->result().ok) {
+    eng::LogLine(kTag,
+                 "descriptor not saved, the cache keeps the old one: ", write->result().error);
     co_return;
   }
   if (previous)
@@ -170,6 +177,11 @@ eng::Routine SelfCrossPromotionHandler::UiUpdate(bool forceReplace,
     auto fetch = std::make_shared<IconFetch>();
     DownloadIcon(i, fetch);
     while (!fetch->done) co_await eng::NextFrame();
+    if (fetch->check) {
+      co_await WaitFor(fetch->check);
+      fetch->ok = fetch->check->result().ok;
+      if (!fetch->ok) eng::LogLine(kTag, fetch->check->result().error);
+    }
     if (fetch->ok) continue;
     eng::LogLine("SelfCrossPromo: Failded to load image");
     // The old file under this number may show another game now: drop it, so it is fetched
@@ -185,12 +197,35 @@ eng::Routine SelfCrossPromotionHandler::UiUpdate(bool forceReplace,
     HidePromoImage();
     co_return;
   }
-  chosenIndex = engine().random().Range(0, static_cast<int>(items.size()) - 1);
-  chosenId = items[chosenIndex].Id;
-  if (chosenId == OwnId() || !ShowIcon(promoImage, chosenIndex)) {
+  const int index = engine().random().Range(0, static_cast<int>(items.size()) - 1);
+  const std::string id = items[index].Id;
+  // The chosen icon is read and decoded once, off the main loop, for both of its images.
+  std::shared_ptr<eng::PixelPicture> picture;
+  if (id != OwnId() && promoImage && promoImage->GetComponent<eng::Image>()) {
+    if (!FileExists(IconPath(index))) {
+      eng::LogLine(kTag, "no icon file ", index);
+    } else {
+      auto load = StartJob([files = &engine().files(), path = IconPath(index)] {
+        return promo::LoadIconFile(*files, path);
+      });
+      co_await WaitFor(load);
+      picture = load->result().picture;
+      if (!picture)
+        eng::LogLine(kTag, "icon file ", index, " cannot be shown: ", load->result().error);
+    }
+  }
+  chosenIndex = index;
+  chosenId = id;
+  auto* img = promoImage ? promoImage->GetComponent<eng::Image>() : nullptr;
+  if (!picture || !img) {
     HidePromoImage();
-  } else if (windowIcon) {
-    ShowIcon(windowIcon, chosenIndex);
+  } else {
+    img->pixels = picture;
+    promoImage->SetActive(true);
+    if (auto* copy = windowIcon ? windowIcon->GetComponent<eng::Image>() : nullptr) {
+      copy->pixels = picture;
+      windowIcon->SetActive(true);
+    }
   }
   for (eng::SceneObject* o : {playButton, okButton}) {
     auto* b = o ? o->GetComponent<eng::Button>() : nullptr;
@@ -216,60 +251,16 @@ void SelfCrossPromotionHandler::DownloadIcon(int index, std::shared_ptr<IconFetc
   engine().phone().HttpGetCapped(
       url, kIconMaxBytes, [this, alive = life_.alive, index, fetch](const eng::HttpResult& r) {
         fetch->done = true;
-        if (*alive) fetch->ok = KeepIcon(index, r);
+        if (!*alive) return;
+        if (!r.ok) {
+          eng::LogLine(kTag, "icon ", index, " download failed: ", r.error);
+          return;
+        }
+        fetch->check =
+            StartJob([files = &engine().files(), index, body = r.body, path = IconPath(index)] {
+              return promo::KeepIconBytes(*files, index, body, path);
+            });
       });
-}
-
-bool SelfCrossPromotionHandler::KeepIcon(int index, const eng::HttpResult& r) {
-  if (!r.ok) {
-    eng::LogLine(kTag, "icon ", index, " download failed: ", r.error);
-    return false;
-  }
-  int64_t w = 0, h = 0;
-  eng::PixelImage image;
-  std::string error;
-  if (!PngHeaderSize(r.body, &w, &h)) {
-    eng::LogLine(kTag, "icon ", index, " is not a PNG (", r.body.size(), " bytes)");
-    return false;
-  }
-  if (w > kIconMaxSide || h > kIconMaxSide) {
-    eng::LogLine(kTag, "icon ", index, " is ", w, " x ", h, ", larger than ", kIconMaxSide);
-    return false;
-  }
-  if (!engine().files().DecodePng(r.body, &image, &error)) {
-    eng::LogLine(kTag, "icon ", index, " is not a PNG: ", error);
-    return false;
-  }
-  if (!engine().files().ReplaceFile(IconPath(index), r.body, &error)) {
-    eng::LogLine(kTag, "icon ", index, " not saved: ", error);
-    return false;
-  }
-  return true;
-}
-
-bool SelfCrossPromotionHandler::ShowIcon(eng::SceneObject* target, int index) {
-  auto* img = target ? target->GetComponent<eng::Image>() : nullptr;
-  if (!img) return false;
-  std::vector<uint8_t> bytes;
-  eng::PixelImage image;
-  std::string error;
-  int64_t w = 0, h = 0;
-  if (!FileExists(IconPath(index))) {
-    eng::LogLine(kTag, "no icon file ", index);
-    return false;
-  }
-  if (!engine().files().ReadFile(IconPath(index), &bytes, &error) ||
-      !PngHeaderSize(bytes, &w, &h) || w > kIconMaxSide || h > kIconMaxSide ||
-      !engine().files().DecodePng(bytes, &image, &error)) {
-    eng::LogLine(kTag, "icon file ", index, " cannot be shown: ", error);
-    return false;
-  }
-  // A picture of the game's own: the whole decoded icon, at its own size.
-  auto pic = std::make_shared<eng::PixelPicture>(image.width, image.height);
-  if (!pic->Assign(image.rgba)) return false;
-  img->pixels = std::move(pic);
-  target->SetActive(true);
-  return true;
 }
 
 std::function<void()> SelfCrossPromotionHandler::getBtnAction(const std::string& id) {

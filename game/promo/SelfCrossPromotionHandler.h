@@ -6,6 +6,7 @@
 // Everything that arrives is hostile until checked: the descriptor and icons are size-capped,
 // parsed without throwing, icons must decode as PNG, and every cache file is written beside its
 // final name and renamed into place, so a cut-off download or a full disk keeps the old cache.
+// Decoding and writing happen off the main loop; their results are taken on it, in order.
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/scene/session_state.h"
 #include "engine/services.h"
 #include "promo/CrossPromoDescriptor.h"
+#include "promo/OffLoopJob.h"
 
 namespace modique {
 
@@ -23,7 +25,7 @@ class SelfCrossPromotionHandler : public eng::Component {
  public:
   static constexpr size_t kDescriptorMaxBytes = 1u << 20;
   static constexpr size_t kIconMaxBytes = 2u << 20;
-  static constexpr int kIconMaxSide = 2048;  // a small PNG may claim a huge picture
+  static constexpr int kIconMaxSide = promo::kIconMaxSide;
   static constexpr const char* kDescriptorFile = "Vantor_SelfCrossPromo.json";
 
   // Screen configuration.
@@ -62,16 +64,18 @@ class SelfCrossPromotionHandler : public eng::Component {
   eng::Routine UiUpdate(bool forceReplace, std::optional<CrossPromoDescriptor> previous);
   struct IconFetch {
     bool done = false, ok = false;
+    std::shared_ptr<promo::OffLoopJob> check;  // the answer's check and write, when it came
   };
   // Asks for icon `index`; `fetch` is done when the answer is in (at once when there is none).
   void DownloadIcon(int index, std::shared_ptr<IconFetch> fetch);
-  bool KeepIcon(int index, const eng::HttpResult& r);
-  bool ShowIcon(eng::SceneObject* target, int index);
+  std::shared_ptr<promo::OffLoopJob> StartJob(std::function<promo::JobResult()> work);
   void HidePromoImage();
   bool FileExists(const std::string& path) const;
   void RemoveFile(const std::string& path) const;
   std::string OwnId() const;
   bool Reachable() const;
+
+  std::shared_ptr<promo::OffLoopJob> job_;  // the last one started; waited for when the screen goes
 
   // Answers that arrive after the screen is gone find this false; a copy gets its own.
   struct LifeToken {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -74,16 +75,22 @@ std::string Descriptor(int version, const std::vector<std::string>& apps) {
          "], \"AppsList-iOS\": []}";
 }
 
-// Files whose writes can be refused, as a full disk would.
+// Files whose writes can be refused, as a full disk would, and whose decodes can be slow. The
+// handler calls them from its worker threads.
 class Files final : public eng::Files {
  public:
   bool refuseWrites = false;
+  std::atomic<int> decodeDelayMs{0};
+  std::atomic<int> decodesDone{0};
   std::unique_ptr<eng::PngJob> EncodePngAsync(eng::PixelImage i, std::string p, bool v) override {
     return inner.EncodePngAsync(std::move(i), std::move(p), v);
   }
   bool DecodePng(const std::vector<uint8_t>& png, eng::PixelImage* image,
                  std::string* error) override {
-    return inner.DecodePng(png, image, error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(decodeDelayMs.load()));
+    const bool ok = inner.DecodePng(png, image, error);
+    ++decodesDone;
+    return ok;
   }
   bool ReadFile(const std::string& p, std::vector<uint8_t>* b, std::string* e) override {
     return inner.ReadFile(p, b, e);
@@ -186,6 +193,18 @@ class PromoTest : public ::testing::Test {
       engine_->Frame(1.0 / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+  }
+  // Frames as a run on simulated time drives them: answers and work off the main loop waited
+  // for before each frame. The frames until `done` holds (at most `limit`).
+  int RunSettledUntil(const std::function<bool()>& done, int limit = 600) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+      phone_->SettleRequests();
+      engine_->SettleOutsideWork(5);
+      engine_->Frame(1.0 / 60);
+      ++frames;
+    }
+    return frames;
   }
   bool Logged(const std::string& text) const {
     for (const auto& l : lines_)
@@ -454,6 +473,47 @@ TEST_F(PromoTest, ADamagedCacheIsReplacedByAFirstDownload) {
   EXPECT_TRUE(Logged("SelfCrossPromo: desciptor is NULL"));
   EXPECT_TRUE(Logged("SelfCrossPromo: First time file load"));
   EXPECT_EQ(ReadAll(DescriptorFile()), desc);
+}
+
+// Icons are checked, written and decoded off the main loop; a run on simulated time sees each
+// result on the same frame however slow the worker is, so the same script gives the same run.
+TEST_F(PromoTest, SettledFramesDoNotDependOnTheWorkersSpeed) {
+  const std::string desc =
+      Descriptor(1, {App("com.a", server_.Url("/a.png")), App("com.b", server_.Url("/b.png"))});
+  server_.Body("/d.json", desc);
+  ServeIcons({{"/a.png", Png(1, 2, 3)}, {"/b.png", Png(4, 5, 6)}});
+  std::vector<int> frames;
+  std::vector<std::vector<std::string>> logs;
+  for (int delay : {0, 60}) {
+    SCOPED_TRACE(delay);
+    SelfCrossPromotionHandler::updateDone = false;
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    files_.decodeDelayMs = delay;
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    lines_.clear();
+    frames.push_back(RunSettledUntil([&] { return handler().chosenIndex >= 0; }));
+    EXPECT_TRUE(handler().promoImage->activeSelf());
+    logs.push_back(lines_);
+  }
+  EXPECT_LT(frames[0], 600);
+  EXPECT_EQ(frames[0], frames[1]);
+  EXPECT_EQ(logs[0], logs[1]);
+}
+
+// A screen that goes while an icon is still being decoded waits for it: the work uses the
+// engine's files, which may go with the engine.
+TEST_F(PromoTest, AScreenGoneMidDecodeWaitsForTheWork) {
+  server_.Body("/d.json", Descriptor(1, {App("com.a", server_.Url("/a.png"))}));
+  ServeIcons({{"/a.png", Png(1, 2, 3)}});
+  files_.decodeDelayMs = 150;
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  RunUntilLogged("Path is ");
+  RunUntil([&] { return server_.Hits("/a.png") > 0; });
+  RunFor(0.05);  // the answer is in and its check has begun
+  ASSERT_EQ(files_.decodesDone, 0);
+  engine_.reset();
+  EXPECT_EQ(files_.decodesDone, 1);
 }
 
 // The parser alone: a table of descriptors it must refuse or trim.
