@@ -1088,9 +1088,10 @@ constexpr std::launch kExpandPolicy = std::launch::deferred;
 constexpr std::launch kExpandPolicy = std::launch::async;
 #endif
 
-// Objects made per frame of an asynchronous build. Measured on the dress-up screens, a few
-// hundred objects cost a few milliseconds; the count keeps headless runs the same everywhere.
-constexpr size_t kObjectsPerStep = 200;
+// Objects made per frame of an asynchronous build: on the dress-up screens (some 1,800 objects
+// and 6,000 fields) 200 objects cost 0.6-1.1 ms on a desktop, their fields 4-7 ms together. A
+// count, not a time, keeps headless runs the same everywhere.
+constexpr size_t kObjectsPerStep = 600;
 
 class LoaderJob final : public SceneJob {
  public:

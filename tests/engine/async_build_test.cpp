@@ -153,7 +153,7 @@ class SpreadBuildTest : public AsyncBuildTest {
  protected:
   SpreadBuildTest() {
     eng::Register<BuildProbe>("BuildProbe").Field("other", &BuildProbe::other);
-    Write("screens/Big.json", ProbeScreen(3, 150));  // 453 objects
+    Write("screens/Big.json", ProbeScreen(3, 450));  // 1,353 objects
     BuildProbe::alive = BuildProbe::woken = 0;
   }
 };
@@ -182,12 +182,12 @@ TEST_F(SpreadBuildTest, ALargeScreenIsMadeOverSeveralFramesAndWokenOnlyOnTheSwit
         EXPECT_EQ(BuildProbe::woken, 0) << "frame " << frames << ": woken before the switch";
       }
     }
-    EXPECT_EQ(frames, plainFrames + 2) << "453 objects, 200 a frame";
-    EXPECT_EQ(alive, (std::vector<int>{0, 0, 198, 397})) << "run " << run;
-    EXPECT_EQ(BuildProbe::woken, 450);
+    EXPECT_EQ(frames, plainFrames + 2) << "1,353 objects, 600 a frame";
+    EXPECT_EQ(alive, (std::vector<int>{0, 0, 598, 1197})) << "run " << run;
+    EXPECT_EQ(BuildProbe::woken, 1350);
     EXPECT_TRUE(load->done);
     EXPECT_EQ(Paths(*e->activeScene()), paths) << "made in the order of a build in one go";
-    auto* last = e->FindPath("row2/p149")->GetComponent<BuildProbe>();
+    auto* last = e->FindPath("row2/p449")->GetComponent<BuildProbe>();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->other, e->FindPath("row0"));
     e.reset();
@@ -220,14 +220,14 @@ TEST_F(SpreadBuildTest, ALoadReplacedOrCancelledMidwayFreesWhatItMade) {
 }
 
 TEST_F(SpreadBuildTest, AFaultHalfwayKeepsTheOldScreenAndFreesTheNewOne) {
-  std::string text = ProbeScreen(3, 150);
+  std::string text = ProbeScreen(3, 450);
   text.replace(text.rfind("BuildProbe"), 10, "NoSuchType");
   Write("screens/BigBad.json", text);
   auto e = MakeEngine(true);
   ASSERT_TRUE(e->LoadSceneNow("A"));
   EXPECT_EQ(FramesToSwitch(*e, "BigBad"), -1);
   EXPECT_EQ(e->activeSceneName(), "A");
-  EXPECT_NE(e->lastLoadError().find("row2/p149: unknown component type \"NoSuchType\""),
+  EXPECT_NE(e->lastLoadError().find("row2/p449: unknown component type \"NoSuchType\""),
             std::string::npos)
       << e->lastLoadError();
   EXPECT_EQ(BuildProbe::alive, 0);
@@ -242,7 +242,7 @@ TEST_F(SpreadBuildTest, TheExpandedFileIsHandedToTheReleaser) {
   EXPECT_GT(FramesToSwitch(*e, "Big"), 0);
   ASSERT_EQ(tasks.size(), 1u);
   tasks[0]();
-  EXPECT_EQ(e->FindPath("row2/p149")->GetComponent<BuildProbe>()->other, e->FindPath("row0"));
+  EXPECT_EQ(e->FindPath("row2/p449")->GetComponent<BuildProbe>()->other, e->FindPath("row0"));
 }
 
 TEST_F(AsyncBuildTest, AWindowLetsFramesGoByUntilTheExpansionIsDone) {
