@@ -1254,6 +1254,37 @@ Outcome ScriptDriver::ExpectTextFits(const Words& w) {
       Str(faults.size(), faults.size() == 1 ? " text does not" : " texts do not", " fit: ", list));
 }
 
+// A label shrunk to fit its box still has to read: what counts is the size it draws with.
+Outcome ScriptDriver::ExpectTextSize(const Words& w) {
+  double n = 0;
+  if (!ParseDouble(w[1], &n) || n < 0) return Usage(w[0]);
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  SceneObject* root = nullptr;
+  if (w.size() == 3 && !(root = Resolve(w[2], &why))) return Outcome::Err(why);
+  TextMetrics* metrics = host_.textMetrics();
+  if (!metrics) return Outcome::Err("no fonts to measure texts with");
+  std::vector<DrawItem> items;
+  e->BuildDrawList(&items);
+  std::vector<std::string> faults;
+  for (const DrawItem& it : items) {
+    if (it.kind != DrawItem::Label || !it.text || !it.object || it.text->text.empty()) continue;
+    if (root && !Under(it.object, root)) continue;
+    const Vec3 scale = it.object->LossyScale();
+    if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
+    const LabelBox box = LabelBoxOf(it, 1);
+    const TextLayout l = FitText(*it.text, box.w, box.h, box.scale, *metrics);
+    if (l.px + 1e-3 >= n) continue;
+    faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" at ", l.px, " px"));
+  }
+  std::string list;
+  for (const std::string& f : faults) list += (list.empty() ? "" : "; ") + f;
+  return Outcome::Check(faults.empty(),
+                        Str(faults.size(), faults.size() == 1 ? " text draws" : " texts draw",
+                            " smaller than ", w[1], " px: ", list));
+}
+
 Outcome ScriptDriver::ExpectTouchSize(const Words& w) {
   double n = 0;
   if (!ParseDouble(w[1], &n) || n < 0) return Usage(w[0]);
@@ -1329,6 +1360,7 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
     {"expect-text-fits", 0, 1, "expect-text-fits [TARGET]", &ScriptDriver::ExpectTextFits},
     {"expect-volume", 2, 2, "expect-volume music|effects N", &ScriptDriver::ExpectVolume},
     {"expect-touch-size", 1, 2, "expect-touch-size N [TARGET]", &ScriptDriver::ExpectTouchSize},
+    {"expect-text-size", 1, 2, "expect-text-size N [TARGET]", &ScriptDriver::ExpectTextSize},
 };
 
 const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) {

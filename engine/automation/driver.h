@@ -135,6 +135,7 @@ class ScriptDriver {
   Outcome ExpectVolume(const Words& w);
   Outcome ExpectTextFits(const Words& w);
   Outcome ExpectTouchSize(const Words& w);
+  Outcome ExpectTextSize(const Words& w);
 
   Outcome Tap(const std::string& target);
   Outcome Call(SceneObject* on, const std::string& method, const std::vector<std::string>& args);

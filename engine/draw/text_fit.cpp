@@ -144,6 +144,7 @@ TextLayout FitText(const Text& text, float boxW, float boxH, float scale, TextMe
   style.font = FontOf(text);
   style.fontSize = text.fontSize;
   style.wrap = text.wrap;
+  style.breakAnywhere = text.breakAnywhere;
   style.outlineWidth = text.outlineColor.a > 0 ? text.outlineWidth : 0;
   return FitText(text.text, style, boxW, boxH, scale, metrics);
 }
@@ -162,7 +163,8 @@ TextLayout FitText(const std::string& text, const TextStyle& style, float boxW, 
     return l;
   }
   Layouter layouter(text, style, boxW, boxH, metrics);
-  TextLayout l = layouter.At(wanted, outline, false);
+  const bool breakFirst = style.breakAnywhere && style.wrap;
+  TextLayout l = layouter.At(wanted, outline, breakFirst);
   l.wantedPx = wanted;
   if (l.fits) return l;
   // The largest size that fits: words kept whole down to half the size, then broken between
@@ -186,7 +188,7 @@ TextLayout FitText(const std::string& text, const TextStyle& style, float boxW, 
   const struct {
     int lo, hi;
     bool breakWords;
-  } passes[] = {{half, wanted - 1, false}, {half, wanted, true}, {1, half - 1, style.wrap}};
+  } passes[] = {{half, wanted - 1, breakFirst}, {half, wanted, true}, {1, half - 1, style.wrap}};
   for (const auto& pass : passes) {
     if (pass.breakWords && !style.wrap) continue;
     TextLayout best = largest(pass.lo, pass.hi, pass.breakWords);

@@ -57,7 +57,8 @@ struct TextStyle {
   std::string font = "main";
   int fontSize = 48;
   bool wrap = true;
-  int outlineWidth = 0;  // 0: no outline
+  bool breakAnywhere = false;  // cut between letters at any size, before shrinking
+  int outlineWidth = 0;        // 0: no outline
 };
 TextLayout FitText(const std::string& text, const TextStyle& style, float boxW, float boxH,
                    float scale, TextMetrics& metrics);

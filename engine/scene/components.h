@@ -71,6 +71,8 @@ class Text : public Component {
   TextAlign align = TextAlign::MiddleCenter;
   Vec2 size{600, 120};  // layout box; text wraps inside when `wrap`
   bool wrap = true;
+  // Not words (a code): cut between letters at any size before the text is drawn smaller.
+  bool breakAnywhere = false;
   bool bold = false;
   Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
   int outlineWidth = 0;

@@ -32,6 +32,7 @@ void RegisterEngineTypes() {
                   "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"})
       .Field("size", &Text::size)
       .Field("wrap", &Text::wrap)
+      .Field("breakAnywhere", &Text::breakAnywhere)
       .Field("bold", &Text::bold)
       .Field("outlineColor", &Text::outlineColor)
       .Field("outlineWidth", &Text::outlineWidth)

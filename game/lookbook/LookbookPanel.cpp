@@ -163,7 +163,8 @@ void LookbookPanel::OpenCodePad() {
   // Digits, letters and the dash: everything a code is made of.
   const std::string keys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-";
   constexpr int kCols = 8;
-  constexpr float kStep = 112, kSize = 100;
+  // The keys stay small pictures; their touch areas fill the whole step so a finger finds them.
+  constexpr float kStep = 122, kSize = 100;
   for (size_t i = 0; i < keys.size(); ++i) {
     const std::string c(1, keys[i]);
     eng::SceneObject* key = CodeKeys->AddChild(c == "-" ? "Dash" : "Key" + c);
@@ -172,6 +173,7 @@ void LookbookPanel::OpenCodePad() {
     auto* img = key->AddComponent<eng::Image>();
     img->picture = {"ui/slot"};
     img->size = {kSize, kSize};
+    key->AddComponent<eng::BoxArea>()->size = {kStep, kStep};
     key->AddComponent<eng::Button>()->listeners.push_back([this, c] { TypeCodeChar(c); });
     eng::SceneObject* label = key->AddChild("Label");
     auto* t = label->AddComponent<eng::Text>();

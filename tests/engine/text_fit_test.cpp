@@ -84,6 +84,28 @@ TEST(TextFit, AWordLongerThanTheBoxIsBrokenRatherThanShrunkPastHalf) {
   EXPECT_LE(low.height, 60);
 }
 
+TEST(TextFit, ACodeBreaksBetweenLettersAtItsOwnSizeBeforeShrinking) {
+  HalfWidth m;
+  eng::TextStyle style;
+  style.fontSize = 40;
+  // A word: kept whole at 30 px, which fits on one line of 100.
+  const std::string code = "ABCDEFGHIJ";
+  eng::TextLayout word = eng::FitText(code, style, 100, 400, 1, m);
+  ASSERT_TRUE(word.fits);
+  EXPECT_LT(word.px, 40);
+  EXPECT_EQ(word.lines.size(), 1u);
+  // Not a word: cut at 40 px, on as many lines as it takes.
+  style.breakAnywhere = true;
+  eng::TextLayout cut = eng::FitText(code, style, 100, 400, 1, m);
+  ASSERT_TRUE(cut.fits);
+  EXPECT_EQ(cut.px, 40);
+  EXPECT_EQ(cut.lines, (std::vector<std::string>{"ABCDE", "FGHIJ"}));
+  // Without room for the lines, it still shrinks.
+  eng::TextLayout low = eng::FitText(code, style, 100, 40, 1, m);
+  ASSERT_TRUE(low.fits);
+  EXPECT_LT(low.px, 40);
+}
+
 TEST(TextFit, TextScaleGrowsTheSizeBeforeFitting) {
   ScaleGuard restore;
   HalfWidth m;
