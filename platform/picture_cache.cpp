@@ -177,18 +177,20 @@ void DrawRenderer::Upload(CachedPicture& e, double ms) {
     e.bytes += textureBytes;
     cacheBytes_ += textureBytes;
   }
-  // A large picture sent in one go takes a frame's whole budget on a slow driver.
-  constexpr int kBandRows = 64;
+  // A large picture sent in one go takes a frame's whole budget on a slow driver. A band that
+  // would end past the budget (judged by the last one) waits for the next frame.
+  constexpr int kBandRows = 32;
   const auto start = std::chrono::steady_clock::now();
+  double band = -1;  // ms of the last band; none sent yet
   while (e.rowsUp < s->h) {
-    const SDL_Rect band{0, e.rowsUp, s->w, std::min(kBandRows, s->h - e.rowsUp)};
-    SDL_UpdateTexture(e.filling, &band,
-                      static_cast<const uint8_t*>(s->pixels) + size_t(band.y) * s->pitch, s->pitch);
-    e.rowsUp += band.h;
-    if (ms >= 0 &&
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count() >= ms)
-      break;
+    const auto t0 = std::chrono::steady_clock::now();
+    const double spent = std::chrono::duration<double, std::milli>(t0 - start).count();
+    if (ms >= 0 && band >= 0 && spent + band > ms) break;
+    const SDL_Rect rows{0, e.rowsUp, s->w, std::min(kBandRows, s->h - e.rowsUp)};
+    SDL_UpdateTexture(e.filling, &rows,
+                      static_cast<const uint8_t*>(s->pixels) + size_t(rows.y) * s->pitch, s->pitch);
+    e.rowsUp += rows.h;
+    band = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   }
   if (e.rowsUp < s->h) return;
   SDL_SetTextureBlendMode(e.filling, SDL_BLENDMODE_BLEND);

@@ -185,8 +185,8 @@ TEST_F(PictureCacheTest, ALargePictureGoesUpABandOfRowsAFrameAndShowsOnceWhole) 
   }
   const size_t bytes = size_t(64) * 300 * 4;
   ASSERT_EQ(draw_->CacheBytes(), bytes);
-  // The smallest budget still sends one band of 64 rows a frame: five frames for 300 rows.
-  for (int frame = 1; frame <= 4; ++frame) {
+  // The smallest budget still sends one band of 32 rows a frame: ten frames for 300 rows.
+  for (int frame = 1; frame <= 9; ++frame) {
     draw_->Tick(1e-9);
     EXPECT_FALSE(draw_->HasTexture("tall")) << "frame " << frame;
     EXPECT_EQ(draw_->CacheBytes(), 2 * bytes) << "the surface and the texture filling";
