@@ -90,6 +90,7 @@ std::string CaptureFilesCommand(eng::Engine* engine, const std::vector<std::stri
 }  // namespace
 
 void RegisterCaptureStripCommand();  // CaptureStripCommand.cpp
+void RegisterPicturesApartCommand();  // PicturesApartCommand.cpp
 
 void RegisterCaptureTypes() {
   using GS = GeneralScript;
@@ -123,6 +124,7 @@ void RegisterCaptureTypes() {
   eng::RegisterWorldCommand("capture-folder", CaptureFolderCommand);
   eng::RegisterWorldCommand("capture-files", CaptureFilesCommand);
   RegisterCaptureStripCommand();
+  RegisterPicturesApartCommand();
 }
 
 // The instance slot clears itself with its component; nothing else of the capture outlives a
