@@ -41,55 +41,103 @@ void OnPngWrite(png_structp png, png_bytep data, png_size_t len) {
 
 void OnPngFlush(png_structp) {}
 
-// Kept free of C++ objects with destructors: libpng leaves it by longjmp on error.
-bool EncodeRows(PngWriteState* st, const eng::PixelImage& image) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, st, OnPngError, OnPngWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
+}  // namespace
+
+struct PngSlicedEncoder::State {
+  PngWriteState st;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  const eng::PixelImage* image = nullptr;
+  int y = -1;  // -1: the header is not written yet
+};
+
+namespace {
+
+// Kept free of C++ objects with destructors: libpng leaves it by longjmp on error, and only
+// into this call's own frame (each call sets its own jump point).
+bool WriteRows(PngSlicedEncoder::State* s, int rows, bool* done) {
+  png_structp png = s->png;
+  if (setjmp(png_jmpbuf(png))) return false;
+  const eng::PixelImage& image = *s->image;
+  if (s->y < 0) {
+    png_set_write_fn(png, &s->st, OnPngWrite, OnPngFlush);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, s->info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8,
+                 image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, s->info);
+    if (!image.alpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // rows are RGBA; alpha dropped
+    s->y = 0;
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, st, OnPngWrite, OnPngFlush);
-  png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8,
-               image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  png_write_info(png, info);
-  if (!image.alpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // rows are RGBA; alpha dropped
-  const uint8_t* row = image.rgba.data();
   const size_t stride = static_cast<size_t>(image.width) * 4;
-  for (int y = 0; y < image.height; ++y, row += stride)
-    png_write_row(png, const_cast<png_bytep>(row));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
+  const int last = rows >= image.height - s->y ? image.height : s->y + rows;
+  for (; s->y < last; ++s->y)
+    png_write_row(png, const_cast<png_bytep>(image.rgba.data() + stride * s->y));
+  if (s->y == image.height) {
+    png_write_end(png, s->info);
+    *done = true;
+  }
   return true;
 }
 
 }  // namespace
 
-bool EncodePng(const eng::PixelImage& image, std::vector<uint8_t>* png, std::string* error) {
+PngSlicedEncoder::PngSlicedEncoder(const eng::PixelImage& image, std::vector<uint8_t>* png)
+    : state_(std::make_unique<State>()) {
   png->clear();
+  state_->st.out = png;
+  state_->image = &image;
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-    if (error) *error = eng::Str("bad picture ", image.width, "x", image.height);
-    return false;
+    Fail(eng::Str("bad picture ", image.width, "x", image.height));
+    return;
   }
   // About a third of the raw size at this level; one reservation avoids most regrowth.
   png->reserve(image.rgba.size() / 3);
-  PngWriteState st{png};
-  if (!EncodeRows(&st, image)) {
-    png->clear();
-    if (error) *error = std::string("PNG encoding failed: ") + st.message;
-    return false;
+  state_->png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &state_->st, OnPngError, OnPngWarning);
+  if (state_->png) state_->info = png_create_info_struct(state_->png);
+  if (!state_->info) Fail("PNG encoding failed: out of memory");
+}
+
+PngSlicedEncoder::~PngSlicedEncoder() { Release(); }
+
+void PngSlicedEncoder::Release() {
+  if (state_->png) png_destroy_write_struct(&state_->png, state_->info ? &state_->info : nullptr);
+  state_->png = nullptr;
+  state_->info = nullptr;
+}
+
+void PngSlicedEncoder::Fail(std::string why) {
+  Release();
+  state_->st.out->clear();
+  error_ = std::move(why);
+  done_ = true;
+  ok_ = false;
+}
+
+bool PngSlicedEncoder::Step(int rows) {
+  if (done_) return true;
+  bool finished = false;
+  if (!WriteRows(state_.get(), rows < 1 ? 1 : rows, &finished)) {
+    Fail(std::string("PNG encoding failed: ") + state_->st.message);
+    return true;
   }
-  return true;
+  if (finished) {
+    Release();
+    done_ = true;
+    ok_ = true;
+  }
+  return done_;
+}
+
+bool EncodePng(const eng::PixelImage& image, std::vector<uint8_t>* png, std::string* error) {
+  PngSlicedEncoder encoder(image, png);
+  encoder.Step(image.height);
+  if (!encoder.ok() && error) *error = encoder.error();
+  return encoder.ok();
 }
 
 bool DecodePng(const std::vector<uint8_t>& bytes, eng::PixelImage* image, std::string* error) {

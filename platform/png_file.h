@@ -19,6 +19,32 @@ namespace plat {
 // filters: our flat-shaded screens compress about as well unfiltered, and a 1080 x 1920 one
 // encodes in about 20 ms instead of 80-100 ms at the default level with adaptive filters.
 bool EncodePng(const eng::PixelImage& image, std::vector<uint8_t>* png, std::string* error);
+
+// The same encode a band of rows at a time, for a caller on one thread that must keep its frames
+// short (the browser build). `image` and `png` must outlive the encoder.
+class PngSlicedEncoder {
+ public:
+  PngSlicedEncoder(const eng::PixelImage& image, std::vector<uint8_t>* png);
+  ~PngSlicedEncoder();
+  PngSlicedEncoder(const PngSlicedEncoder&) = delete;
+  PngSlicedEncoder& operator=(const PngSlicedEncoder&) = delete;
+
+  // Encodes up to `rows` more rows; true once finished, well or not (then `png` is empty).
+  bool Step(int rows);
+  bool done() const { return done_; }
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
+  struct State;
+
+ private:
+  void Fail(std::string why);
+  void Release();
+  std::unique_ptr<State> state_;
+  bool done_ = false;
+  bool ok_ = false;
+  std::string error_;
+};
 bool DecodePng(const std::vector<uint8_t>& png, eng::PixelImage* image, std::string* error);
 
 // Writes exactly `path`; every write and the close are checked (a full disk is an error).

@@ -1,10 +1,20 @@
-// eng::Files on the browser's one thread: a capture is encoded when its result is first asked
-// for (the game asks a frame after the grab), so the grab's own frame stays short.
+// eng::Files on the browser's one thread: a capture is encoded a band of rows at a time, a few
+// milliseconds in each frame that asks whether it is ready (the game asks once a frame), so no
+// frame holds the whole encode (a 1080 x 1920 one takes some 33 ms in wasm).
+
+#include <emscripten.h>
+
+#include <memory>
 
 #include "engine/services.h"
 #include "platform/png_file.h"
 
 namespace plat {
+
+namespace {
+constexpr double kEncodeMsPerFrame = 4;
+constexpr int kRowsPerStep = 48;
+}  // namespace
 
 struct DesktopFiles::Task {
   eng::PixelImage image;
@@ -12,24 +22,36 @@ struct DesktopFiles::Task {
   bool verify = false;
   bool finished = false;
   eng::PngResult result;
+  std::vector<uint8_t> png;
+  std::unique_ptr<PngSlicedEncoder> encoder;
 
-  void Run() {
+  // Encodes for about `budgetMs` (everything when negative), then writes the file.
+  void Run(double budgetMs = -1) {
+    if (finished) return;
+    if (!encoder) encoder = std::make_unique<PngSlicedEncoder>(image, &png);
+    const double end = emscripten_get_now() + budgetMs;
+    while (!encoder->Step(kRowsPerStep))
+      if (budgetMs >= 0 && emscripten_get_now() >= end) return;
     eng::PngResult& r = result;
-    std::vector<uint8_t> png;
-    if (!plat::EncodePng(image, &png, &r.error)) {
+    if (!encoder->ok()) {
       r.ok = false;
+      r.error = encoder->error();
     } else if (path.empty()) {
       r.png = std::move(png);
       r.ok = true;
     } else if (WriteFileAtomic(path, png, &r.error)) {
       r.path = path;
       r.ok = true;
+      // The file system is memory here: the check that the file holds what was encoded is a
+      // read-back compare, not a second decode on the one thread.
       if (verify) {
         std::vector<uint8_t> back;
-        eng::PixelImage decoded;
-        r.ok = ReadBytes(path, &back, &r.error) && plat::DecodePng(back, &decoded, &r.error);
+        r.ok = ReadBytes(path, &back, &r.error) && back == png;
+        if (!r.ok && r.error.empty()) r.error = path + ": the file does not hold what was written";
       }
     }
+    encoder.reset();
+    png = {};
     image = {};
     finished = true;
   }
@@ -42,15 +64,15 @@ class Job final : public eng::PngJob {
   explicit Job(std::shared_ptr<DesktopFiles::Task> task) : task_(std::move(task)) {}
   ~Job() override {
     // A grab asked for is saved, even when nobody waits for it.
-    if (!task_->finished) task_->Run();
+    task_->Run();
   }
-  // The encode runs in the frame that first asks (one thread: nobody else would run it).
+  // Each ask encodes a little more (one thread: nobody else would run it).
   bool Ready() const override {
-    if (!task_->finished) task_->Run();
-    return true;
+    task_->Run(kEncodeMsPerFrame);
+    return task_->finished;
   }
   const eng::PngResult& Wait() override {
-    if (!task_->finished) task_->Run();
+    task_->Run();
     return task_->result;
   }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,6 +52,36 @@ TEST(PngFile, BadInputIsRefused) {
   ASSERT_TRUE(EncodePng(capture_fakes::ScreenPicture(32, 32), &png, &error));
   png.resize(png.size() / 2);
   EXPECT_FALSE(DecodePng(png, &out, &error));
+}
+
+// The browser build encodes a band of rows per frame: any banding gives the bytes of the whole
+// encode, alpha kept or not, and a bad picture fails on the first step with an empty result.
+TEST(PngFile, SlicedEncodeGivesTheWholeEncodesBytes) {
+  for (bool alpha : {false, true}) {
+    eng::PixelImage img = capture_fakes::ScreenPicture(37, 53);
+    img.alpha = alpha;
+    std::vector<uint8_t> whole;
+    std::string error;
+    ASSERT_TRUE(EncodePng(img, &whole, &error)) << error;
+    for (int rows : {0, 1, 7, 52, 53, 1000}) {
+      std::vector<uint8_t> png;
+      PngSlicedEncoder encoder(img, &png);
+      int steps = 0;
+      while (!encoder.Step(rows)) ++steps;
+      EXPECT_EQ(steps, (53 + std::max(rows, 1) - 1) / std::max(rows, 1) - 1) << rows;
+      ASSERT_TRUE(encoder.ok()) << encoder.error();
+      EXPECT_EQ(png, whole) << "alpha " << alpha << ", " << rows << " rows a step";
+      EXPECT_TRUE(encoder.Step(rows));  // finished stays finished
+    }
+  }
+  eng::PixelImage shortRows = capture_fakes::ScreenPicture(8, 8);
+  shortRows.rgba.resize(10);
+  std::vector<uint8_t> png{1, 2, 3};
+  PngSlicedEncoder bad(shortRows, &png);
+  EXPECT_TRUE(bad.Step(4));
+  EXPECT_FALSE(bad.ok());
+  EXPECT_NE(bad.error().find("bad picture 8x8"), std::string::npos) << bad.error();
+  EXPECT_TRUE(png.empty());
 }
 
 class PngFileTest : public ::testing::Test {
