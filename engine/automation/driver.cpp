@@ -1236,16 +1236,31 @@ Outcome ScriptDriver::ExpectTextFits(const Words& w) {
   std::vector<DrawItem> items;
   e->BuildDrawList(&items);
   std::vector<std::string> faults;
+  int clips = 0;
   for (const DrawItem& it : items) {
+    if (it.kind == DrawItem::PushClip) ++clips;
+    if (it.kind == DrawItem::PopClip && clips > 0) --clips;
     if (it.kind != DrawItem::Label || !it.text || !it.object) continue;
     if (root && !Under(it.object, root)) continue;
     const Vec3 scale = it.object->LossyScale();
     if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
     const LabelBox box = LabelBoxOf(it, 1);
     const TextLayout l = FitText(*it.text, box.w, box.h, box.scale, *metrics);
-    if (l.fits) continue;
-    faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" needs ", l.width, " x ",
-                         l.height, " at ", l.px, " px in a box of ", Px(box.w), " x ", Px(box.h)));
+    if (!l.fits)
+      faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" needs ", l.width, " x ",
+                           l.height, " at ", l.px, " px in a box of ", Px(box.w), " x ",
+                           Px(box.h)));
+    // A box across the screen's edge is cut there; one wholly off it is not shown, and one
+    // under a clip (a list, a pager) is cut by the clip, not the screen.
+    const float left = it.center.x - box.w / 2, right = it.center.x + box.w / 2;
+    const float top = it.center.y - box.h / 2, bottom = it.center.y + box.h / 2;
+    const float w = static_cast<float>(kReferenceWidth), h = static_cast<float>(kReferenceHeight);
+    const bool off = right <= 0 || left >= w || bottom <= 0 || top >= h;
+    if (clips == 0 && !off &&
+        (left < -0.5f || right > w + 0.5f || top < -0.5f || bottom > h + 0.5f))
+      faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" has its box of ", Px(box.w),
+                           " x ", Px(box.h), " across the screen's edge, from ", Px(left), ", ",
+                           Px(top), " to ", Px(right), ", ", Px(bottom)));
   }
   std::string list;
   for (const std::string& f : faults) list += (list.empty() ? "" : "; ") + f;
