@@ -159,6 +159,8 @@ void DrawRenderer::Upload(CachedPicture& e, double ms) {
   if (!e.surface) return;
   SDL_Surface* s = e.surface;
   const size_t textureBytes = size_t(s->w) * s->h * 4;
+  const auto start = std::chrono::steady_clock::now();  // making a large texture counts too
+  const bool made = !e.filling;
   if (!e.filling) {
     e.filling =
         SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
@@ -178,13 +180,14 @@ void DrawRenderer::Upload(CachedPicture& e, double ms) {
     cacheBytes_ += textureBytes;
   }
   // A large picture sent in one go takes a frame's whole budget on a slow driver. A band that
-  // would end past the budget (judged by the last one) waits for the next frame.
+  // would end past the budget (judged by the last one) waits for the next frame, and so do all
+  // when making the texture took the frame's share.
   constexpr int kBandRows = 32;
-  const auto start = std::chrono::steady_clock::now();
   double band = -1;  // ms of the last band; none sent yet
   while (e.rowsUp < s->h) {
     const auto t0 = std::chrono::steady_clock::now();
     const double spent = std::chrono::duration<double, std::milli>(t0 - start).count();
+    if (ms >= 0 && band < 0 && made && spent >= ms) break;
     if (ms >= 0 && band >= 0 && spent + band > ms) break;
     const SDL_Rect rows{0, e.rowsUp, s->w, std::min(kBandRows, s->h - e.rowsUp)};
     SDL_UpdateTexture(e.filling, &rows,

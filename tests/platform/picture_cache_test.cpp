@@ -185,14 +185,19 @@ TEST_F(PictureCacheTest, ALargePictureGoesUpABandOfRowsAFrameAndShowsOnceWhole) 
   }
   const size_t bytes = size_t(64) * 300 * 4;
   ASSERT_EQ(draw_->CacheBytes(), bytes);
-  // The smallest budget still sends one band of 32 rows a frame: ten frames for 300 rows.
-  for (int frame = 1; frame <= 9; ++frame) {
+  // The smallest budget still sends one band of 32 rows a frame (none on the frame that makes
+  // the texture when that took the budget): ten or eleven frames for 300 rows.
+  int frames = 0;
+  while (!draw_->HasTexture("tall") && frames < 20) {
+    if (frames > 0) {
+      EXPECT_EQ(draw_->CacheBytes(), 2 * bytes) << "the surface and the texture filling";
+      EXPECT_EQ(draw_->PendingPictures(), 1u);
+    }
     draw_->Tick(1e-9);
-    EXPECT_FALSE(draw_->HasTexture("tall")) << "frame " << frame;
-    EXPECT_EQ(draw_->CacheBytes(), 2 * bytes) << "the surface and the texture filling";
-    EXPECT_EQ(draw_->PendingPictures(), 1u);
+    ++frames;
   }
-  draw_->Tick(1e-9);
+  EXPECT_GE(frames, 10);
+  EXPECT_LE(frames, 11);
   EXPECT_TRUE(draw_->HasTexture("tall"));
   EXPECT_EQ(draw_->CacheBytes(), bytes);
   EXPECT_EQ(draw_->PendingPictures(), 0u);
