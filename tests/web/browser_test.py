@@ -187,6 +187,24 @@ def frame_times(page, count=240):
     })""" % count, await_promise=True)
 
 
+RAF_WATCH = """window.modiqueWatch = (function() {
+  var longest = 0, last = null, on = true;
+  function f(now) {
+    if (last !== null) longest = Math.max(longest, now - last);
+    last = now;
+    if (on) requestAnimationFrame(f);
+  }
+  requestAnimationFrame(f);
+  return {stop: function() { on = false; return longest; }};
+})()"""
+
+
+def longest_frame(page, seconds):
+    page.eval(RAF_WATCH)
+    time.sleep(seconds)
+    return page.eval("window.modiqueWatch.stop()")
+
+
 def console_lines(page):
     lines = []
     for e in page.events:
@@ -261,9 +279,17 @@ def play(run, page, url, stop_server):
     run.check(d["size"] > 10000 and d["name"].endswith(".png"),
               f"the gallery save downloads the picture ({d['name']}, {d['size']} bytes)")
     time.sleep(3)
+    # The longest frame interval while the capture is grabbed, encoded and shown, against the
+    # longest of as long a quiet spell just before it.
+    quiet = longest_frame(page, 1.5)
+    page.eval(RAF_WATCH)
     tap(page, "Canvas/SemiFinalGrid/Camera")
     run.check(appears(page, "ImagePanel", 15), "the camera opens the capture panel")
     time.sleep(1)
+    during = page.eval("window.modiqueWatch.stop()")
+    run.report["capture_longest_frame_ms"] = round(during, 1)
+    run.report["quiet_longest_frame_ms"] = round(quiet, 1)
+    run.report["capture_over_quiet"] = round(during / quiet, 2) if quiet else None
     page.screenshot(os.path.join(out, "capture.png"))
     tap(page, "CrossBtn")
     time.sleep(1)
