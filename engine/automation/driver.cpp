@@ -1185,8 +1185,8 @@ Outcome ScriptDriver::ExpectVolume(const Words& w) {
   const int level =
       audio->ChannelVolume(w[1] == "music" ? Audio::Channel::Music : Audio::Channel::Effects);
   const int found = static_cast<int>(std::lround(level * audio->GlobalVolume()));
-  return Outcome::Check(found == want, Str("expected the ", w[1], " channel at volume ", want,
-                                           ", found ", found));
+  return Outcome::Check(found == want,
+                        Str("expected the ", w[1], " channel at volume ", want, ", found ", found));
 }
 
 // ---- legibility ----
@@ -1225,17 +1225,15 @@ void ShownObjects(Engine& e, const SceneObject* root, std::vector<const SceneObj
 
 }  // namespace
 
-Outcome ScriptDriver::ExpectTextFits(const Words& w) {
-  std::string why;
-  Engine* e = Running(&why);
-  if (!e) return Outcome::Err(why);
-  SceneObject* root = nullptr;
-  if (w.size() == 2 && !(root = Resolve(w[1], &why))) return Outcome::Err(why);
-  TextMetrics* metrics = host_.textMetrics();
-  if (!metrics) return Outcome::Err("no fonts to measure texts with");
+namespace {
+
+// Every shown label of the draw list (under `root` when set) fitted as the renderer fits it, with
+// the number of clips (lists, pagers) it sits under.
+void ForEachLabel(Engine& e, const SceneObject* root, TextMetrics& metrics,
+                  const std::function<void(const DrawItem&, const LabelBox&, const TextLayout&,
+                                           int clips)>& visit) {
   std::vector<DrawItem> items;
-  e->BuildDrawList(&items);
-  std::vector<std::string> faults;
+  e.BuildDrawList(&items);
   int clips = 0;
   for (const DrawItem& it : items) {
     if (it.kind == DrawItem::PushClip) ++clips;
@@ -1245,28 +1243,50 @@ Outcome ScriptDriver::ExpectTextFits(const Words& w) {
     const Vec3 scale = it.object->LossyScale();
     if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
     const LabelBox box = LabelBoxOf(it, 1);
-    const TextLayout l = FitText(*it.text, box.w, box.h, box.scale, *metrics);
-    if (!l.fits)
-      faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" needs ", l.width, " x ",
-                           l.height, " at ", l.px, " px in a box of ", Px(box.w), " x ",
-                           Px(box.h)));
-    // A box across the screen's edge is cut there; one wholly off it is not shown, and one
-    // under a clip (a list, a pager) is cut by the clip, not the screen.
-    const float left = it.center.x - box.w / 2, right = it.center.x + box.w / 2;
-    const float top = it.center.y - box.h / 2, bottom = it.center.y + box.h / 2;
-    const float w = static_cast<float>(kReferenceWidth), h = static_cast<float>(kReferenceHeight);
-    const bool off = right <= 0 || left >= w || bottom <= 0 || top >= h;
-    if (clips == 0 && !off &&
-        (left < -0.5f || right > w + 0.5f || top < -0.5f || bottom > h + 0.5f))
-      faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" has its box of ", Px(box.w),
-                           " x ", Px(box.h), " across the screen's edge, from ", Px(left), ", ",
-                           Px(top), " to ", Px(right), ", ", Px(bottom)));
+    visit(it, box, FitText(*it.text, box.w, box.h, box.scale, metrics), clips);
   }
+}
+
+std::string Joined(const std::vector<std::string>& faults) {
   std::string list;
   for (const std::string& f : faults) list += (list.empty() ? "" : "; ") + f;
-  return Outcome::Check(
-      faults.empty(),
-      Str(faults.size(), faults.size() == 1 ? " text does not" : " texts do not", " fit: ", list));
+  return list;
+}
+
+}  // namespace
+
+Outcome ScriptDriver::ExpectTextFits(const Words& w) {
+  std::string why;
+  Engine* e = Running(&why);
+  if (!e) return Outcome::Err(why);
+  SceneObject* root = nullptr;
+  if (w.size() == 2 && !(root = Resolve(w[1], &why))) return Outcome::Err(why);
+  TextMetrics* metrics = host_.textMetrics();
+  if (!metrics) return Outcome::Err("no fonts to measure texts with");
+  std::vector<std::string> faults;
+  ForEachLabel(
+      *e, root, *metrics,
+      [&](const DrawItem& it, const LabelBox& box, const TextLayout& l, int clips) {
+        if (!l.fits)
+          faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" needs ", l.width, " x ",
+                               l.height, " at ", l.px, " px in a box of ", Px(box.w), " x ",
+                               Px(box.h)));
+        // A box across the screen's edge is cut there; one wholly off it is not shown,
+        // and one under a clip (a list, a pager) is cut by the clip, not the screen.
+        const float left = it.center.x - box.w / 2, right = it.center.x + box.w / 2;
+        const float top = it.center.y - box.h / 2, bottom = it.center.y + box.h / 2;
+        const float sw = static_cast<float>(kReferenceWidth);
+        const float sh = static_cast<float>(kReferenceHeight);
+        const bool off = right <= 0 || left >= sw || bottom <= 0 || top >= sh;
+        if (clips == 0 && !off &&
+            (left < -0.5f || right > sw + 0.5f || top < -0.5f || bottom > sh + 0.5f))
+          faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" has its box of ",
+                               Px(box.w), " x ", Px(box.h), " across the screen's edge, from ",
+                               Px(left), ", ", Px(top), " to ", Px(right), ", ", Px(bottom)));
+      });
+  return Outcome::Check(faults.empty(),
+                        Str(faults.size(), faults.size() == 1 ? " text does not" : " texts do not",
+                            " fit: ", Joined(faults)));
 }
 
 // A label shrunk to fit its box still has to read: what counts is the size it draws with.
@@ -1280,24 +1300,15 @@ Outcome ScriptDriver::ExpectTextSize(const Words& w) {
   if (w.size() == 3 && !(root = Resolve(w[2], &why))) return Outcome::Err(why);
   TextMetrics* metrics = host_.textMetrics();
   if (!metrics) return Outcome::Err("no fonts to measure texts with");
-  std::vector<DrawItem> items;
-  e->BuildDrawList(&items);
   std::vector<std::string> faults;
-  for (const DrawItem& it : items) {
-    if (it.kind != DrawItem::Label || !it.text || !it.object || it.text->text.empty()) continue;
-    if (root && !Under(it.object, root)) continue;
-    const Vec3 scale = it.object->LossyScale();
-    if (scale.x == 0 || scale.y == 0) continue;  // shrunk to nothing: not shown
-    const LabelBox box = LabelBoxOf(it, 1);
-    const TextLayout l = FitText(*it.text, box.w, box.h, box.scale, *metrics);
-    if (l.px + 1e-3 >= n) continue;
-    faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" at ", l.px, " px"));
-  }
-  std::string list;
-  for (const std::string& f : faults) list += (list.empty() ? "" : "; ") + f;
+  ForEachLabel(
+      *e, root, *metrics, [&](const DrawItem& it, const LabelBox&, const TextLayout& l, int) {
+        if (it.text->text.empty() || l.px + 1e-3 >= n) return;
+        faults.push_back(Str(it.object->Path(), " \"", it.text->text, "\" at ", l.px, " px"));
+      });
   return Outcome::Check(faults.empty(),
                         Str(faults.size(), faults.size() == 1 ? " text draws" : " texts draw",
-                            " smaller than ", w[1], " px: ", list));
+                            " smaller than ", w[1], " px: ", Joined(faults)));
 }
 
 Outcome ScriptDriver::ExpectTouchSize(const Words& w) {
