@@ -97,19 +97,4 @@ std::unique_ptr<eng::PngJob> DesktopFiles::EncodePngAsync(eng::PixelImage image,
   return std::make_unique<Job>(std::move(task));
 }
 
-bool DesktopFiles::DecodePng(const std::vector<uint8_t>& png, eng::PixelImage* image,
-                             std::string* error) {
-  return plat::DecodePng(png, image, error);
-}
-
-bool DesktopFiles::ReadFile(const std::string& path, std::vector<uint8_t>* bytes,
-                            std::string* error) {
-  return ReadBytes(path, bytes, error);
-}
-
-bool DesktopFiles::ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes,
-                               std::string* error) {
-  return WriteFileAtomic(path, bytes, error);
-}
-
 }  // namespace plat
