@@ -1255,14 +1255,21 @@ std::string Joined(const std::vector<std::string>& faults) {
 
 }  // namespace
 
+bool ScriptDriver::LabelCheck(const Words& w, size_t targetAt, Engine** e, SceneObject** root,
+                              TextMetrics** metrics, std::string* error) {
+  if (!(*e = Running(error))) return false;
+  *root = nullptr;
+  if (w.size() > targetAt && !(*root = Resolve(w[targetAt], error))) return false;
+  if (!(*metrics = host_.textMetrics())) *error = "no fonts to measure texts with";
+  return *metrics != nullptr;
+}
+
 Outcome ScriptDriver::ExpectTextFits(const Words& w) {
   std::string why;
-  Engine* e = Running(&why);
-  if (!e) return Outcome::Err(why);
+  Engine* e = nullptr;
   SceneObject* root = nullptr;
-  if (w.size() == 2 && !(root = Resolve(w[1], &why))) return Outcome::Err(why);
-  TextMetrics* metrics = host_.textMetrics();
-  if (!metrics) return Outcome::Err("no fonts to measure texts with");
+  TextMetrics* metrics = nullptr;
+  if (!LabelCheck(w, 1, &e, &root, &metrics, &why)) return Outcome::Err(why);
   std::vector<std::string> faults;
   ForEachLabel(
       *e, root, *metrics,
@@ -1294,12 +1301,10 @@ Outcome ScriptDriver::ExpectTextSize(const Words& w) {
   double n = 0;
   if (!ParseDouble(w[1], &n) || n < 0) return Usage(w[0]);
   std::string why;
-  Engine* e = Running(&why);
-  if (!e) return Outcome::Err(why);
+  Engine* e = nullptr;
   SceneObject* root = nullptr;
-  if (w.size() == 3 && !(root = Resolve(w[2], &why))) return Outcome::Err(why);
-  TextMetrics* metrics = host_.textMetrics();
-  if (!metrics) return Outcome::Err("no fonts to measure texts with");
+  TextMetrics* metrics = nullptr;
+  if (!LabelCheck(w, 2, &e, &root, &metrics, &why)) return Outcome::Err(why);
   std::vector<std::string> faults;
   ForEachLabel(
       *e, root, *metrics, [&](const DrawItem& it, const LabelBox&, const TextLayout& l, int) {

@@ -143,6 +143,10 @@ class ScriptDriver {
   void Step();  // one frame of the host
   void Advance(int frames);
   Engine* Running(std::string* error);
+  // What a label check needs: the running engine, the subtree named by word `targetAt` of `w`
+  // when there is one (else null: every loaded screen), and the fonts to measure with.
+  bool LabelCheck(const Words& w, size_t targetAt, Engine** e, SceneObject** root,
+                  TextMetrics** metrics, std::string* error);
   SceneObject* Resolve(const std::string& target, std::string* error);
   // `info` (optional) gets the component field read, or null for a class-wide field.
   bool ReadField(const FieldRef& ref, SceneObject* on, FieldValue* out, std::string* error,
